@@ -1,0 +1,19 @@
+# Installs the general libraries, each with its headers and a CMake package: find_package(kivcore) gives kiv::kivcore.
+include(CMakePackageConfigHelpers)
+
+function(quelm_package name folder)
+    set(PACKAGE_NAME ${name})
+    set(PACKAGE_NEEDS ${ARGN})
+    set(destination "${CMAKE_INSTALL_LIBDIR}/cmake/${name}")
+    set(config "${PROJECT_BINARY_DIR}/package/${name}Config")
+
+    install(TARGETS ${name} EXPORT ${name} INCLUDES DESTINATION "${CMAKE_INSTALL_INCLUDEDIR}")
+    install(DIRECTORY ${folder}/ DESTINATION "${CMAKE_INSTALL_INCLUDEDIR}/${folder}" FILES_MATCHING PATTERN "*.h")
+    install(EXPORT ${name} NAMESPACE kiv:: FILE ${name}Targets.cmake DESTINATION "${destination}")
+
+    configure_file(cmake/PackageConfig.cmake.in "${config}.cmake" @ONLY)
+    write_basic_package_version_file("${config}Version.cmake" COMPATIBILITY SameMajorVersion)
+    install(FILES "${config}.cmake" "${config}Version.cmake" DESTINATION "${destination}")
+endfunction()
+
+quelm_package(kivcore kivcore)

@@ -1,0 +1,23 @@
+#include "kivcore/CKiv_Angle.h"
+
+namespace {
+constexpr double kDegreesPerRadian = 57.295779513260925;
+}
+
+void CKiv_Angle::SetInDegrees(CKiv::Value const& degrees) {
+    SetValue(degrees);
+    m_units = AngleUnits_Degrees;
+}
+
+void CKiv_Angle::SetInRadians(CKiv::Value const& radians) {
+    SetValue(radians);
+    m_units = AngleUnits_Radians;
+}
+
+void CKiv_Angle::GetInDegrees(CKiv::Value& degrees) const {
+    degrees.SetValue(m_units == AngleUnits_Degrees ? m_d_value : m_d_value * kDegreesPerRadian);
+}
+
+void CKiv_Angle::GetInRadians(CKiv::Value& radians) const {
+    radians.SetValue(m_units == AngleUnits_Radians ? m_d_value : m_d_value / kDegreesPerRadian);
+}

@@ -1,0 +1,130 @@
+#include "kivcore/CKiv_Platform.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <string>
+
+#include <dlfcn.h>
+#include <fcntl.h>
+#include <locale.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace CKiv::Platform {
+namespace {
+
+std::string nativePath(std::string path) {
+    std::replace(path.begin(), path.end(), '\\', '/');
+    return path;
+}
+
+/// Repeats a system call that a signal has cut short.
+template <class Call>
+auto uninterrupted(Call call) {
+    auto result = call();
+    while (result < 0 && errno == EINTR)
+        result = call();
+    return result;
+}
+
+int openUnlessFolder(std::string const& path, int flags) {
+    const int file = uninterrupted([&] { return ::open(path.c_str(), flags | O_CLOEXEC, S_IRUSR | S_IWUSR); });
+    if (file < 0)
+        return kNoFile;
+    struct stat status;
+    if (::fstat(file, &status) == 0 && !S_ISDIR(status.st_mode))
+        return file;
+    CloseFile(file);
+    return kNoFile;
+}
+
+locale_t neutralLocale() {
+    static const locale_t locale = ::newlocale(LC_ALL_MASK, "C", nullptr);
+    return locale;
+}
+
+} // namespace
+
+int OpenFile(char const* path, bool readOnly) {
+    const std::string native = nativePath(path);
+    if (readOnly)
+        return openUnlessFolder(native, O_RDONLY);
+    for (int flags : {O_RDWR, O_RDWR | O_APPEND, O_RDWR | O_CREAT}) {
+        if (const int file = openUnlessFolder(native, flags); file != kNoFile)
+            return file;
+    }
+    return kNoFile;
+}
+
+void CloseFile(int file) {
+    ::close(file);
+}
+
+unsigned ReadFile(int file, void* buffer, unsigned count) {
+    const ssize_t done = uninterrupted([&] { return ::read(file, buffer, count); });
+    return done > 0 ? static_cast<unsigned>(done) : 0;
+}
+
+unsigned WriteFile(int file, void const* data, unsigned count) {
+    auto* bytes = static_cast<char const*>(data);
+    unsigned total = 0;
+    while (total < count) {
+        const ssize_t done = uninterrupted([&] { return ::write(file, bytes + total, count - total); });
+        if (done <= 0)
+            break;
+        total += static_cast<unsigned>(done);
+    }
+    return total;
+}
+
+long long SeekFile(int file, long long position) {
+    return ::lseek(file, position, SEEK_SET);
+}
+
+long long TellFile(int file) {
+    return ::lseek(file, 0, SEEK_CUR);
+}
+
+long long FileSize(int file) {
+    struct stat status;
+    return ::fstat(file, &status) == 0 ? status.st_size : -1;
+}
+
+bool RemoveFile(char const* path) {
+    return ::unlink(nativePath(path).c_str()) == 0;
+}
+
+bool RenameFile(char const* from, char const* to) {
+    const std::string target = nativePath(to);
+    struct stat status;
+    return ::lstat(target.c_str(), &status) != 0 && std::rename(nativePath(from).c_str(), target.c_str()) == 0;
+}
+
+void* OpenLibrary(char const* path) {
+    // Without a name the loader would hand out the running program.
+    return path && *path ? ::dlopen(nativePath(path).c_str(), RTLD_NOW | RTLD_LOCAL) : nullptr;
+}
+
+void* FindSymbol(void* library, char const* name) {
+    return ::dlsym(library, name);
+}
+
+void CloseLibrary(void* library) {
+    ::dlclose(library);
+}
+
+std::tm UtcNow() {
+    const std::time_t now = std::time(nullptr);
+    std::tm calendar{};
+    ::gmtime_r(&now, &calendar);
+    return calendar;
+}
+
+NeutralLocale::NeutralLocale() : m_previous(::uselocale(neutralLocale())) {}
+
+NeutralLocale::~NeutralLocale() {
+    ::uselocale(static_cast<locale_t>(m_previous));
+}
+
+} // namespace CKiv::Platform

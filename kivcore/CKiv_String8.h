@@ -1,0 +1,19 @@
+#pragma once
+
+#include "kivcore/CKiv_String.h"
+
+namespace CKiv {
+
+/// A string for interfaces that want to say that their text is 8-bit. It behaves exactly as STRING does.
+class STRING8 : public STRING {
+public:
+    STRING8() = default;
+    STRING8(STRING const* other) : STRING(other) {}
+    STRING8(char const* text) : STRING(text) {}
+    STRING8(STRING const& other) : STRING(other) {}
+    using STRING::operator=;
+
+    char* GetPtr8() const;
+};
+
+} // namespace CKiv

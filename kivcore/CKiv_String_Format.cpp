@@ -1,0 +1,240 @@
+// printf-style formatting: the runtime library makes the text, after one walk over the format that estimates the
+// room to reserve and respells the size prefixes that the runtime library doesn't know.
+#include "kivcore/CKiv_String.h"
+
+#include "kivcore/CKiv_Platform.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <optional>
+
+namespace CKiv {
+namespace {
+
+constexpr std::size_t kCharacterRoom = 2;
+constexpr std::size_t kIntegerRoom = 32;
+constexpr std::size_t kFloatRoom = 128;
+constexpr std::size_t kFixedPointDigits = 312;
+constexpr std::size_t kNullTextRoom = sizeof "(null)" - 1;
+
+enum class ArgumentSize { Plain, Narrow, Long, LongLong, LongDouble };
+
+struct SizePrefix {
+    std::string_view written;
+    std::string_view portable;
+    ArgumentSize size;
+};
+
+// The first match counts, and the last row always matches.
+constexpr SizePrefix kSizePrefixes[] = {
+    {"I64", "ll", ArgumentSize::LongLong}, {"ll", "ll", ArgumentSize::LongLong}, {"j", "j", ArgumentSize::LongLong},
+    {"l", "l", ArgumentSize::Long},        {"z", "z", ArgumentSize::Long},       {"t", "t", ArgumentSize::Long},
+    {"hh", "hh", ArgumentSize::Narrow},    {"h", "h", ArgumentSize::Narrow},     {"L", "L", ArgumentSize::LongDouble},
+    {"F", "", ArgumentSize::Plain},        {"N", "", ArgumentSize::Plain},       {"", "", ArgumentSize::Plain},
+};
+
+struct Conversion {
+    std::size_t width = 0;
+    std::optional<std::size_t> precision;
+    /// What a number's estimate adds for its precision: nothing after a written width, as in "5.2".
+    std::size_t extraDigits = 0;
+    ArgumentSize size = ArgumentSize::Plain;
+};
+
+bool isOneOf(char c, std::string_view set) {
+    return set.find(c) != std::string_view::npos;
+}
+
+/// One walk over a format and a copy of its arguments.
+class FormatScan {
+public:
+    FormatScan(char const* format, va_list arguments) : m_next(format) {
+        va_copy(m_arguments, arguments);
+        while (*m_next) {
+            if (*m_next == '%' && m_next[1] != '%')
+                scanConversion();
+            else
+                scanCharacter();
+        }
+        va_end(m_arguments);
+    }
+
+    std::size_t estimate() const { return m_estimate; }
+    char const* portableFormat() const { return m_portable.c_str(); }
+
+private:
+    char take() {
+        m_portable += *m_next;
+        return *m_next++;
+    }
+
+    bool takeIf(char c) { return *m_next == c && take(); }
+
+    void scanCharacter() {
+        const char first = take();
+        // A '%' is never the second half of a character: it would consume an argument all the same.
+        if (first == '%' || (characterPtrM::isDoubleByteCharacter(first) && *m_next && *m_next != '%'))
+            take();
+        m_estimate += kCharacterRoom;
+    }
+
+    void scanConversion() {
+        const std::size_t start = m_portable.size();
+        take();
+        while (isOneOf(*m_next, "#-+0 '"))
+            m_estimate += take() == '#' ? kCharacterRoom : 0;
+
+        Conversion conversion = scanWidthAndPrecision();
+        const std::size_t prefixStart = m_portable.size();
+        conversion.size = scanSizePrefix();
+        if (!*m_next) {
+            m_portable.insert(start, 1, '%'); // An unfinished conversion is printed as it stands.
+            return;
+        }
+        const char type = take();
+        if (conversion.size == ArgumentSize::Narrow && isOneOf(type, "cCsS"))
+            m_portable.replace(prefixStart, std::string::npos, isOneOf(type, "cC") ? "c" : "s");
+        m_estimate += consumeItem(type, conversion);
+    }
+
+    Conversion scanWidthAndPrecision() {
+        Conversion conversion;
+        const bool widthWritten = isOneOf(*m_next, "123456789");
+        conversion.width = std::llabs(scanNumber());
+        if (takeIf('.')) {
+            if (const int precision = scanNumber(); precision >= 0)
+                conversion.precision = precision;
+        }
+        conversion.extraDigits = widthWritten ? 0 : conversion.precision.value_or(0);
+        return conversion;
+    }
+
+    int scanNumber() {
+        if (takeIf('*'))
+            return va_arg(m_arguments, int);
+        std::string digits;
+        while (isOneOf(*m_next, "0123456789"))
+            digits += take();
+        return SKIV_Character::StringToInteger(digits.c_str());
+    }
+
+    ArgumentSize scanSizePrefix() {
+        SizePrefix const* prefix = kSizePrefixes;
+        while (std::strncmp(m_next, prefix->written.data(), prefix->written.size()) != 0)
+            ++prefix;
+        m_next += prefix->written.size();
+        m_portable += prefix->portable;
+        return prefix->size;
+    }
+
+    /// Steps over the conversion's argument and gives the room for it.
+    std::size_t consumeItem(char type, Conversion const& conversion) {
+        const std::size_t numberWidth = conversion.width + conversion.extraDigits;
+        if (isOneOf(type, "cC")) {
+            va_arg(m_arguments, int);
+            return textRoom(kCharacterRoom, conversion);
+        }
+        if (isOneOf(type, "sS"))
+            return textRoom(consumeText(conversion), conversion);
+        if (isOneOf(type, "diouxX")) {
+            consumeInteger(conversion.size);
+            return std::max(kIntegerRoom, numberWidth);
+        }
+        if (isOneOf(type, "aAeEfgG")) {
+            consumeFloat(conversion.size);
+            return std::max(kFloatRoom, type == 'f' ? conversion.extraDigits + kFixedPointDigits : numberWidth);
+        }
+        if (isOneOf(type, "pn"))
+            va_arg(m_arguments, void*);
+        return type == 'p' ? std::max(kIntegerRoom, numberWidth) : 0;
+    }
+
+    static std::size_t textRoom(std::size_t length, Conversion const& conversion) {
+        return std::max(std::clamp<std::size_t>(conversion.precision.value_or(length), 1, length), conversion.width);
+    }
+
+    std::size_t consumeText(Conversion const& conversion) {
+        void const* text = va_arg(m_arguments, void const*);
+        if (!text)
+            return kNullTextRoom;
+        // With a precision the text need not be terminated.
+        const std::size_t limit = conversion.precision.value_or(CKiv_ReferencedAllocation::kMaxBytes);
+        return conversion.size == ArgumentSize::Long ? boundedLength(static_cast<wchar_t const*>(text), limit)
+                                                     : boundedLength(static_cast<char const*>(text), limit);
+    }
+
+    template <class Character>
+    static std::size_t boundedLength(Character const* text, std::size_t limit) {
+        std::size_t length = 0;
+        while (length < limit && text[length])
+            ++length;
+        return std::max<std::size_t>(length, 1);
+    }
+
+    void consumeInteger(ArgumentSize size) {
+        if (size == ArgumentSize::LongLong || size == ArgumentSize::LongDouble)
+            va_arg(m_arguments, long long);
+        else if (size == ArgumentSize::Long)
+            va_arg(m_arguments, long);
+        else
+            va_arg(m_arguments, int);
+    }
+
+    void consumeFloat(ArgumentSize size) {
+        if (size == ArgumentSize::LongDouble)
+            va_arg(m_arguments, long double);
+        else
+            va_arg(m_arguments, double);
+    }
+
+    char const* m_next;
+    va_list m_arguments;
+    std::string m_portable;
+    std::size_t m_estimate = 0;
+};
+
+int printInto(std::string& text, char const* format, va_list arguments) {
+    const Platform::NeutralLocale neutral;
+    va_list copy;
+    va_copy(copy, arguments);
+    const int length = std::vsnprintf(text.data(), text.size() + 1, format, copy);
+    va_end(copy);
+    return length;
+}
+
+/// The formatted text, unless the runtime library refuses it or no string could hold it.
+std::optional<std::string> print(FormatScan const& scan, va_list arguments) {
+    constexpr std::size_t kLimit = CKiv_ReferencedAllocation::kMaxBytes;
+    if (scan.estimate() >= kLimit)
+        return std::nullopt;
+    std::string text(scan.estimate(), '\0');
+    const int length = printInto(text, scan.portableFormat(), arguments);
+    if (length < 0 || static_cast<std::size_t>(length) >= kLimit)
+        return std::nullopt;
+    text.resize(length);
+    if (text.size() > scan.estimate())
+        printInto(text, scan.portableFormat(), arguments);
+    return text;
+}
+
+} // namespace
+
+bool STRING::Format(char const* format, ...) {
+    va_list arguments;
+    va_start(arguments, format);
+    const bool formatted = FormatV(format, arguments);
+    va_end(arguments);
+    return formatted;
+}
+
+bool STRING::FormatV(char const* format, va_list arguments) {
+    const FormatScan scan(format ? format : "", arguments);
+    // The text is made apart from this string, into which the format or an argument may point.
+    const std::optional<std::string> text = print(scan, arguments);
+    return text && WriteTail(0, text->data(), text->size(), std::max(scan.estimate(), text->size()) + 1) &&
+           ReleaseBuffer();
+}
+
+} // namespace CKiv

@@ -1,0 +1,142 @@
+#include "tests/support/VirtualDisplay.h"
+
+#include "tests/support/Process.h"
+
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+#include <cstdlib>
+#include <fcntl.h>
+#include <iterator>
+#include <sstream>
+#include <stdexcept>
+#include <unistd.h>
+
+namespace {
+
+/// One connection to the display. Closing it waits until the server has done what was asked.
+class Connection {
+public:
+    Connection() : mDisplay(XOpenDisplay(nullptr)) {
+        if (!mDisplay)
+            throw std::runtime_error("cannot reach the virtual display");
+    }
+    ~Connection() { XCloseDisplay(mDisplay); }
+    operator Display*() const { return mDisplay; }
+    Window root() const { return DefaultRootWindow(mDisplay); }
+
+    Window find(const std::string& title) const {
+        Window top = None, parent = None, found = None;
+        Window* windows = nullptr;
+        unsigned count = 0;
+        // Held so that no window can go between being listed and being asked for its name.
+        XGrabServer(mDisplay);
+        XQueryTree(mDisplay, root(), &top, &parent, &windows, &count);
+        for (unsigned i = 0; i < count; ++i) {
+            char* name = nullptr;
+            if (XFetchName(mDisplay, windows[i], &name) && title == name)
+                found = windows[i];
+            XFree(name);
+        }
+        XUngrabServer(mDisplay);
+        XFree(windows);
+        return found;
+    }
+
+    Window require(const std::string& title) const {
+        const Window window = find(title);
+        if (window == None)
+            throw std::runtime_error("there is no window '" + title + "'");
+        return window;
+    }
+
+private:
+    Display* mDisplay;
+};
+
+std::string readLine(int descriptor) {
+    std::string line;
+    for (char c = 0; read(descriptor, &c, 1) == 1 && c != '\n';)
+        line += c;
+    return line;
+}
+
+} // namespace
+
+VirtualDisplay& VirtualDisplay::get() {
+    static VirtualDisplay display;
+    return display;
+}
+
+VirtualDisplay::VirtualDisplay() {
+    // The server picks a free number and writes it to the pipe once it is ready.
+    int ends[2];
+    if (pipe(ends) != 0)
+        throw std::runtime_error("cannot make a pipe");
+    const std::vector<std::string> command{
+        "Xvfb", "-displayfd", std::to_string(ends[1]), "-screen", "0", "1280x960x24", "-noreset", "-nolisten", "tcp"};
+    mServer = std::make_unique<Process>(command, [] { dup2(open("/dev/null", O_WRONLY), STDERR_FILENO); });
+    close(ends[1]);
+    const std::string number = readLine(ends[0]);
+    close(ends[0]);
+    if (number.empty())
+        throw std::runtime_error("Xvfb did not start");
+
+    setenv("DISPLAY", (":" + number).c_str(), 1);
+    setenv("ALSOFT_DRIVERS", "null", 1);
+
+    // The engine listens for the close button only where a window manager has made this name known.
+    XInternAtom(Connection(), "WM_DELETE_WINDOW", False);
+}
+
+VirtualDisplay::~VirtualDisplay() = default;
+
+void VirtualDisplay::xdotool(const std::string& words) const {
+    std::istringstream line("xdotool " + words);
+    if (Process({std::istream_iterator<std::string>(line), {}}).wait() != 0)
+        throw std::runtime_error(line.str() + " failed");
+}
+
+Picture VirtualDisplay::picture(const std::string& title) const {
+    const Connection display;
+    const Window window = display.require(title);
+    XWindowAttributes size;
+    XGetWindowAttributes(display, window, &size);
+    XImage* image = XGetImage(display, window, 0, 0, size.width, size.height, AllPlanes, ZPixmap);
+
+    Picture picture(size.width, size.height);
+    std::uint8_t* channel = picture.data();
+    for (int y = 0; y < size.height; ++y)
+        for (int x = 0; x < size.width; ++x)
+            for (const int shift : {16, 8, 0})
+                *channel++ = std::uint8_t(XGetPixel(image, x, y) >> shift);
+    XDestroyImage(image);
+    return picture;
+}
+
+void VirtualDisplay::resizeWindow(const std::string& title, unsigned width, unsigned height) const {
+    const Connection display;
+    XResizeWindow(display, display.require(title), width, height);
+}
+
+void VirtualDisplay::closeWindow(const std::string& title) const {
+    const Connection display;
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = display.require(title);
+    event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = long(XInternAtom(display, "WM_DELETE_WINDOW", False));
+    XSendEvent(display, event.xclient.window, False, NoEventMask, &event);
+}
+
+bool VirtualDisplay::hasWindow(const std::string& title) const {
+    return Connection().find(title) != None;
+}
+
+bool VirtualDisplay::inputIsGrabbed() const {
+    const Connection display;
+    return XGrabKeyboard(display, display.root(), False, GrabModeAsync, GrabModeAsync, CurrentTime) != GrabSuccess ||
+           XGrabPointer(display, display.root(), False, 0, GrabModeAsync, GrabModeAsync, None, None, CurrentTime) !=
+               GrabSuccess;
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "tests/support/Picture.h"
+
+#include <memory>
+#include <string>
+
+class Process;
+
+/// An X server without a screen, private to this test program, with a keyboard and a mouse to act on. Starting it
+/// points DISPLAY at it and silences the sound library, for this program and its children.
+class VirtualDisplay {
+public:
+    /// Started at first use, ended with the program.
+    static VirtualDisplay& get();
+
+    /// Runs xdotool, as in xdotool("keydown w") or xdotool("mousemove_relative -- -10 0"), and waits for it.
+    void xdotool(const std::string& words) const;
+
+    /// For the window with this title; each throws when there is none.
+    Picture picture(const std::string& title) const;
+    void resizeWindow(const std::string& title, unsigned width, unsigned height) const;
+    /// Does what a window manager does when the close button is clicked.
+    void closeWindow(const std::string& title) const;
+
+    bool hasWindow(const std::string& title) const;
+    /// Whether some program holds the keyboard or the mouse for itself.
+    bool inputIsGrabbed() const;
+
+private:
+    VirtualDisplay();
+    ~VirtualDisplay();
+
+    std::unique_ptr<Process> mServer;
+};
