@@ -17,3 +17,5 @@ function(quelm_package name folder)
 endfunction()
 
 quelm_package(kivcore kivcore)
+quelm_package(kivdata kits/kivdata kivcore)
+quelm_package(kivscript kivscript kivcore kivdata)

@@ -5,11 +5,3 @@
 extern "C" int dlclose(void*) {
     return 0;
 }
-
-extern "C" const char* __lsan_default_suppressions() {
-    return "leak:TerrainMaterialGenerator::_renderCompositeMap\n";
-}
-
-extern "C" const char* __lsan_default_options() {
-    return "print_suppressions=0";
-}

@@ -1,0 +1,155 @@
+#pragma once
+
+#include "kivcore/CKiv_Array.h"
+#include "kivcore/CKiv_Position3d.h"
+#include "kivcore/CKiv_Size2d.h"
+#include "kivcore/CKiv_Value.h"
+#include "kivscript/CKivScript_Phrase.h"
+#include "kivscript/CKivScript_Text.h"
+
+namespace CKivScript {
+
+enum SYNTAX_ERROR_TYPE : int { SYNTAX_WARNING, SYNTAX_ERROR, CONSTRUCTION_ERROR };
+
+/// Reads a script word by word or character by character. It is the stream of the script and, as a `Phrase`, its
+/// current line; whenever that line is used up the next one is buffered, so words never span lines. Leading white
+/// space and empty lines are dropped, and a line that ends in a backslash is joined with the next. At the end of the
+/// input the reading operations return false.
+///
+/// There are two kinds of comment. A midline comment runs from its marker ("%%" unless set otherwise) to the end of
+/// the line; the marker counts wherever it stands, in quotes and in an enclosed comment too. An enclosed comment, as
+/// in C, is noticed at the start of a line and directly after a character that was read on its own; word reading takes
+/// one inside a line for text. Removed comments gather in a cache, which grows until `GetCommentCache` takes it.
+class Script : public Phrase, public Script_Text {
+public:
+    Script();
+    /// Reads from a second holder of the stream's source.
+    Script(CKiv::Stream& stream);
+    ~Script() override;
+
+    /// Drops the buffered line, the comment cache, and any open comment or quote.
+    void Empty() override;
+    /// Returns to the default settings and to the start of the buffered line.
+    virtual void Reset();
+    /// The rest of the line, read character by character: without any white space while that is skipped.
+    virtual bool ReadScriptLine(CKiv::STRING& out);
+    /// The rest of the line as it stands.
+    virtual bool ReadScriptLine_skipcomments(CKiv::STRING& out);
+    /// Drops the rest of the line, or the whole next line when this one is used up.
+    virtual bool SkipScriptLine();
+    /// Starts again at the first line, with the default settings.
+    bool Rewind() override;
+    /// Appends the next line that holds text to the buffered text, and puts the cursor at the start.
+    virtual bool BufferScript();
+    /// Makes sure that the cursor is on unread text.
+    virtual bool BufferNextLine();
+    bool SkippingLinefeeds() override;
+
+    /// Forgets an open quote or enclosed comment.
+    void newposition();
+    /// The three switches start on. Each returns its old setting.
+    bool SetSkipComments(bool skip);
+    bool SetSkipWhitespace(bool skip);
+    bool SetSkipLinefeeds(bool skip);
+    bool GetSkippingComments() const { return m_b_skipComments; }
+    void ShowErrors(bool errors, bool warnings);
+    /// An empty marker turns midline comments off.
+    bool SetMidlineCommentIndicator(CKiv::STRING const& marker);
+    /// Does nothing.
+    void SetMidlineCommentIndicators(CKiv::Array<CKiv::STRING> const& markers);
+    /// Takes the comments removed since the last call; false, with `out` left alone, when there are none.
+    bool GetCommentCache(CKiv::STRING& out);
+
+    /// The position of the marker in `line`, or -1.
+    int LocateMidlineComment(CKiv::STRING const& line);
+    /// Moves the midline comment found last from `line` to the cache.
+    void ZapMidlineComments(CKiv::STRING& line);
+    /// Notes a quote or comment that opens or closes at the cursor, and steps over a comment that is to be skipped.
+    void CheckBufferForEnclosedComment();
+    /// Steps to the end of the open comment, or of the line.
+    void JumpPastEnclosedComment();
+    /// Whether the cursor is on a double quote with no backslash in front.
+    bool AtQuote();
+    /// Always false while comments are skipped.
+    bool WithinComment();
+    bool AfterMidlineComment();
+    /// Removes the enclosed comments that stand outside double quotes.
+    void RemoveEnclosedComments(CKiv::STRING& text);
+
+    /// While white space is not skipped, the end of a line reads as one LF.
+    bool ReadAheadScript_Character(char& out);
+    bool ReadScript_Character(char& out);
+    bool SkipScript_Character();
+    bool AtEOL() { return Peek() == '\0'; }
+    /// Steps over one character and an enclosed comment directly after it.
+    void Skip_Bufferchar();
+
+    /// The text between `open`, which must be under the cursor, and `close`. A nested text may hold further pairs and
+    /// must close on its line, else nothing is read; any other text also ends at the end of the line.
+    bool ReadScript_BetweenDeliminators(bool nested, CKiv::STRING& out, char open, char close);
+    /// The text between double quotes; there are no escapes.
+    bool ReadScriptString(CKiv::STRING& out);
+    /// The text up to the next comma, which stays unread.
+    bool ReadScriptPhrase(CKiv::STRING& out);
+    /// The text between parentheses.
+    bool ReadScript_ArgumentList(CKiv::STRING& out);
+    /// Reads one word as a number. A sign is among the default delimiters: "-5" gives 0 and stays unread.
+    bool ReadScript_Number(CKiv::Value& value);
+    /// "(x, y)" and "(x, y, z)", in single precision. A missing number is 0, but y is 1 in a list without a comma.
+    bool ReadScript_ArgumentList_2dPair(CKiv::Size2d& pair);
+    bool ReadScript_ArgumentList_2dPair(CKiv::Size2dU& pair);
+    bool ReadScript_ArgumentList_3dTriplet(CKiv::Position3d& position);
+
+    /// Looks the next word up in the first column of `table`, whose rows have `stride` entries and end with a null.
+    /// A keyword is consumed and gives its row; any other word stays unread and gives -1.
+    bool MatchScriptKey(char const* const* table, int& index, unsigned stride);
+
+    /// Prints the message with the line and column to standard output; the reading is not affected.
+    void SyntaxError(SYNTAX_ERROR_TYPE type, char* message);
+    /// Throws, as string assignment does, for a message of more than 2046 bytes.
+    void SyntaxError(SYNTAX_ERROR_TYPE type, char const* message);
+    /// Prints the text to standard output.
+    void Emit(CKiv::STRING const& text);
+    /// Writes the rest of `other` to this script's stream; false when the stream refused some of it.
+    bool AppendScript(Script& other);
+
+protected:
+    /// Leaves `out` alone at the end of the input.
+    bool ReadScriptWordInternal(CKiv::STRING* out, CKiv::STRING const& deliminators, bool lookAhead) override;
+
+    void Constructor();
+    /// `SyntaxError` for a message of any length.
+    void Report(SYNTAX_ERROR_TYPE type, CKiv::STRING const& message);
+    /// Steps over the enclosed comment that begins at the cursor; false when there is none or comments are kept.
+    bool SkipEnclosedComment();
+    /// Adds to the comment cache, unless caching is off.
+    void CacheComment(std::string_view text);
+
+    bool m_b_cacheComments = true;
+    /// Only the first marker is used.
+    CKiv::Array<CKiv::STRING> m_midlineCommentIndicators;
+    CKiv::STRING m_cs_commentCache;
+    bool m_b_skipComments = true;
+    bool m_b_skipWhitespace = true;
+    bool m_b_skipLinefeeds = true;
+    bool m_b_withinEnclosedComment = false;
+    bool m_b_withinQuote = false;
+    /// Where the marker of the last line stands, or stood, in the buffered text; -1 for a line without one.
+    int m_i_midlineCommentPos = -1;
+    bool m_b_showErrors = true;
+    bool m_b_showWarnings = true;
+
+private:
+    bool ReadCleanLine(CKiv::STRING& line);
+    void DropLeadingComments();
+    void TrackQuoteOrComment();
+    void SettleQuoteAtLineEnd();
+    bool CutContinuationMark();
+    bool ReadNestedText(CKiv::STRING& out, char open, char close);
+
+    /// The line last read from the stream; a member so that its storage serves the next one too.
+    CKiv::STRING m_cs_sourceLine;
+    bool m_b_lineBeganInQuote = false;
+};
+
+} // namespace CKivScript

@@ -1,0 +1,129 @@
+#pragma once
+
+#include "kivcore/CKiv_Array.h"
+#include "kivcore/CKiv_String.h"
+
+// What the C++ declaration reader records. Wherever these classes look for a keyword, a leading part of it will do:
+// "con" counts as "const".
+
+namespace CKivScript {
+
+/// A name whose components are separated by "::".
+class CPlusPlus_FunctionName : public CKiv::STRING {
+public:
+    CPlusPlus_FunctionName() = default;
+    CPlusPlus_FunctionName(CPlusPlus_FunctionName const&) = default;
+    CPlusPlus_FunctionName& operator=(CPlusPlus_FunctionName const&) = default;
+    using CKiv::STRING::operator=;
+
+    /// A name does not differ from one that it ends with: "A::B" is like "B", but differs from "C::B".
+    bool operator!=(CPlusPlus_FunctionName const& other) const;
+
+protected:
+    /// The last `n` + 1 components; false when there are fewer.
+    bool GetName(CKiv::STRING& out, unsigned int n) const;
+};
+
+/// One argument of a function.
+class CPlusPlus_Argument {
+public:
+    CPlusPlus_Argument() = default;
+    CPlusPlus_Argument(CKiv::STRING const& text);
+
+    /// Compares the types only.
+    bool operator!=(CPlusPlus_Argument const& other) const;
+    /// Reads a text such as "const unsigned int* p = 0"; false, with what was found kept, when it has no name.
+    bool SetFromString(CKiv::STRING const& text);
+
+    /// "unsigned" becomes a leading 'u': "uint".
+    CPlusPlus_FunctionName m_cs_Type;
+    CKiv::STRING m_cs_ArgumentName;
+    CKiv::STRING m_cs_DefaultValue;
+    bool m_b_pointer = false;
+    bool m_b_reference = false;
+    bool m_b_const = false;
+    bool m_b_volatile = false;
+
+protected:
+    void Empty();
+};
+
+class CPlusPlus_VariableDefinition : public CPlusPlus_Argument {};
+
+enum E_CPLUSPLUS_SCOPE { E_SCOPE_PRIVATE, E_SCOPE_PROTECTED, E_SCOPE_PUBLIC };
+
+/// One member function.
+class CPlusPlus_FunctionDefinition {
+public:
+    CPlusPlus_FunctionDefinition() = default;
+    CPlusPlus_FunctionDefinition(CPlusPlus_FunctionDefinition const& other);
+    /// The parameters are read anew from the other's `m_cs_parameters`.
+    CPlusPlus_FunctionDefinition& operator=(CPlusPlus_FunctionDefinition const& other);
+
+    /// Keeps the text, without a leading '(', and adds a parameter for each piece between its commas.
+    void SetArgumentsFromString(CKiv::STRING const& text);
+    /// Takes leading '(' off the name.
+    bool ValidateSelf();
+    /// The parameters as C++ and as C# text; false when the list comes out empty.
+    bool MakeArgumentList(CKiv::STRING& out, bool withTypes) const;
+    bool MakeArgumentList_Sharp(CKiv::STRING& out, bool withTypes) const;
+    /// The integer types, of which C# takes a reference with "ref".
+    bool IsNativeVartype(CKiv::STRING const& type) const;
+
+    /// Same name, same constness and like parameter types.
+    bool operator==(CPlusPlus_FunctionDefinition const& other) const;
+    /// Merges another declaration of this function: its modifiers, and its code if it has any.
+    bool operator+=(CPlusPlus_FunctionDefinition const& other);
+
+    E_CPLUSPLUS_SCOPE m_e_scope = E_SCOPE_PUBLIC;
+    CKiv::STRING m_cs_ParentClass;
+    CKiv::STRING m_cs_FunctionName;
+    CKiv::STRING m_cs_ReturnType;
+    CKiv::Array<CPlusPlus_Argument> m_Parameters;
+    bool m_b_static = false;
+    bool m_b_const = false;
+    bool m_b_virtual = false;
+    bool m_b_operator = false;
+    bool m_b_friend = false;
+    /// The comments in front of the declaration.
+    CKiv::STRING m_cs_comments;
+    /// The body with its braces, after the initialiser list if there is one.
+    CKiv::STRING m_cs_code;
+    CKiv::STRING m_cs_parameters;
+
+private:
+    void ParseParameters();
+};
+
+/// One class.
+class CPlusPlus_ClassDefinition {
+public:
+    CPlusPlus_ClassDefinition() = default;
+    CPlusPlus_ClassDefinition(CPlusPlus_ClassDefinition const&) = default;
+    /// A copy of `*other`, or an empty definition for null.
+    CPlusPlus_ClassDefinition(CPlusPlus_ClassDefinition* other);
+    CPlusPlus_ClassDefinition& operator=(CPlusPlus_ClassDefinition const&) = default;
+    virtual ~CPlusPlus_ClassDefinition();
+
+    /// The first stored function that equals this one, or null.
+    CPlusPlus_FunctionDefinition* FunctionExists(CPlusPlus_FunctionDefinition const& function);
+    /// Takes the name, and the base list if there is one, from a text such as "class Foo : public Bar".
+    void SetFromClassDef(CKiv::STRING const& text);
+
+    /// Whether the class was met outside include files.
+    bool m_b_local = false;
+    CKiv::STRING m_cs_ClassName;
+    /// The innermost namespace only.
+    CKiv::STRING m_cs_NameSpace;
+    /// The words of the base list, each followed by a space.
+    CKiv::STRING m_cs_BaseClasses;
+    CKiv::STRING m_cs_comments;
+    /// The text of the data members and nested types.
+    CKiv::STRING m_cs_members;
+    E_CPLUSPLUS_SCOPE m_e_defaultScope = E_SCOPE_PRIVATE;
+    CKiv::Array<CPlusPlus_FunctionDefinition> m_Functions;
+    /// The declaration reader leaves this empty.
+    CKiv::Array<CPlusPlus_VariableDefinition> m_Variables;
+};
+
+} // namespace CKivScript

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "kivscript/Script_C.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace CKivScript {
+
+/// Expands the macros of one line for `Script_C`. Time, depth and growth are bounded whatever the macros are: a name
+/// that would pass a bound, or that stands inside its own expansion, is left as it is.
+class MacroExpander {
+public:
+    explicit MacroExpander(CKiv::Array<C_Define> const& defines) : m_defines(defines) {}
+
+    std::string Expand(std::string_view line) { return Expand(line, {}); }
+
+private:
+    static constexpr std::size_t MAX_MACRO_TEXT = 16 * 1024;
+    static constexpr unsigned MAX_NESTING = 128;
+
+    /// A parameter and the expanded argument that it stands for.
+    struct Binding {
+        std::string_view parameter;
+        std::string argument;
+    };
+    using Bindings = std::vector<Binding>;
+
+    std::string Expand(std::string_view text, Bindings const& bindings);
+    /// What a word stands for. A call's argument list is taken off `rest`.
+    std::string ExpandWord(std::string_view word, std::string_view& rest, Bindings const& bindings);
+    Bindings BindArguments(C_Define const& macro, std::vector<std::string_view> const& arguments,
+                           Bindings const& outer);
+    C_Define const* FindExpandable(std::string_view name) const;
+    bool Spend(std::size_t bytes);
+
+    CKiv::Array<C_Define> const& m_defines;
+    std::vector<C_Define const*> m_beingExpanded;
+    std::size_t m_budget = MAX_MACRO_TEXT;
+    unsigned m_nesting = 0;
+};
+
+} // namespace CKivScript

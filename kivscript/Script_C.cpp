@@ -1,0 +1,301 @@
+// The preprocessor's lines, directives and macros. Script_C_Includes.cpp has its include files.
+
+#include "kivscript/Script_C.h"
+
+#include "kivscript/MacroExpander.h"
+#include "kivscript/TextView.h"
+
+#include <string>
+#include <utility>
+
+using CKiv::STRING;
+
+namespace CKivScript {
+namespace {
+
+/// In the order in which they are tried, since a word matches every name that it begins.
+constexpr std::pair<char const*, Script_C::E_C_IFDEF> CONDITIONALS[] = {
+    {"if", Script_C::E_IFDEF_IF},     {"ifdef", Script_C::E_IFDEF_IFDEF}, {"ifndef", Script_C::E_IFDEF_IFNDEF},
+    {"else", Script_C::E_IFDEF_ELSE}, {"endif", Script_C::E_IFDEF_ENDIF},
+};
+
+/// Reads "NAME" or "(NAME)".
+STRING readTestedName(Phrase& condition) {
+    const bool enclosed = skipMark(condition, '(');
+    STRING name;
+    condition.ReadScriptWord(name);
+    if (enclosed && !condition.SkipDeliminator(')') && name.Right() == ')')
+        name.TrimRight(1);
+    return name;
+}
+
+bool isTrue(STRING const& text) {
+    return !text.IsEmpty() && text.GetAt(0) != '0';
+}
+
+bool isNumber(STRING const& text) {
+    return text.GetAt(0) >= '0' && text.GetAt(0) <= '9';
+}
+
+} // namespace
+
+Script_C::Script_C(CKiv::Stream& stream, STRING const& includePaths, STRING const& ignoreList, STRING const& defines)
+    : Script_Source(stream), m_parseIncludes(includePaths, ignoreList) {
+    construct();
+    AddDefines(defines);
+}
+
+Script_C::~Script_C() {
+    while (WithinInclude())
+        RestoreOuterSource();
+}
+
+void Script_C::construct() {
+    SetMidlineCommentIndicator("//");
+    DetectWorkingFolder();
+}
+
+bool Script_C::BufferNextLine() {
+    // A line may expand to nothing.
+    while (AtEOL()) {
+        if (!BufferRawLine())
+            return false;
+        SubstituteDefines();
+    }
+    return true;
+}
+
+bool Script_C::BufferRawLine() {
+    if (AtEOL())
+        m_b_lineSubstituted = false;
+    return Script::BufferNextLine();
+}
+
+bool Script_C::ReadAheadScript_Character_NoDefines(char& c) {
+    if (!BufferRawLine())
+        return false;
+    c = Peek();
+    // A second pass would expand a macro inside its own expansion.
+    if (c != '#' && !m_b_lineSubstituted)
+        SubstituteDefines();
+    return true;
+}
+
+bool Script_C::ProcessDirective() {
+    SkipScript_Character();
+    SkipWhiteSpace();
+    STRING word;
+    if (AtEOL() || !ReadScriptWord(word))
+        return false;
+
+    for (auto const& [name, type] : CONDITIONALS) {
+        if (word == name) {
+            ReadIfdefDirective(type);
+            return true;
+        }
+    }
+
+    if (skipping_code() || word == "pragma") {
+        ReadDirectiveText();
+    } else if (word == "define") {
+        ReadDefineDirective();
+    } else if (word == "undef") {
+        ReadUndefDirective();
+    } else if (word == "include") {
+        SubstituteDefines();
+        ScanIncludefile();
+    }
+    return true;
+}
+
+/// The rest of the line with its inner white space and without its comments. It never reaches into the next line.
+STRING Script_C::ReadDirectiveText() {
+    m_b_withinQuote = false;
+    CheckBufferForEnclosedComment();
+    std::string text;
+    for (; !AtEOL(); Skip_Bufferchar())
+        text += Peek();
+    m_b_withinQuote = false;
+    return stringOf(trimmed(text));
+}
+
+bool Script_C::ReadIfdefDirective(E_C_IFDEF type) {
+    return ReadIfdefDirective_internal(type);
+}
+
+bool Script_C::ReadIfdefDirective_internal(E_C_IFDEF type) {
+    if (type != E_IFDEF_ELSE && type != E_IFDEF_ENDIF) {
+        if (TestCondition(type, ReadDirectiveText()) && !skipping_code())
+            ++m_u_activeDepth;
+        ++m_u_ifDepth;
+        return true;
+    }
+
+    if (m_u_ifDepth == 0) {
+        Report(SYNTAX_ERROR, type == E_IFDEF_ELSE ? "#else without #if" : "#endif without #if");
+        return false;
+    }
+    if (!skipping_code())
+        --m_u_activeDepth;
+    else if (type == E_IFDEF_ELSE && m_u_ifDepth == m_u_activeDepth + 1)
+        ++m_u_activeDepth;
+    if (type == E_IFDEF_ENDIF)
+        --m_u_ifDepth;
+    return true;
+}
+
+bool Script_C::TestCondition(E_C_IFDEF type, Phrase condition) {
+    const bool inverted = type == E_IFDEF_IF && skipMark(condition, '!');
+    if (STRING word; type == E_IFDEF_IF && condition.ReadAheadScriptWord(word) && word == "defined") {
+        condition.SkipScriptWord();
+        type = inverted ? E_IFDEF_IFNDEF : E_IFDEF_IFDEF;
+    }
+
+    const STRING name = readTestedName(condition);
+    unsigned index = 0;
+    const bool defined = LocateDefine(name, index);
+    if (type != E_IFDEF_IF)
+        return defined == (type == E_IFDEF_IFDEF);
+    if (defined)
+        return isTrue(m_defines[index]->m_cs_substitute) != inverted;
+    if (isNumber(name))
+        return isTrue(name) != inverted;
+    return isTrue(condition);
+}
+
+bool Script_C::ReadDefineDirective() {
+    STRING name;
+    if (AtEOL() || !ReadScriptWord(name))
+        return false;
+    const bool takesArguments = m_c_stopCharacter == '(';
+    SubstituteDefines();
+
+    STRING args;
+    const bool wellFormed = !name.IsEmpty() && (!takesArguments || (!AtEOL() && ReadScript_ArgumentList(args)));
+    STRING body = ReadDirectiveText();
+    if (!wellFormed)
+        return false;
+    RemoveEnclosedComments(body);
+    AddDefine(name, body, args);
+    return true;
+}
+
+bool Script_C::ReadUndefDirective() {
+    STRING name;
+    if (AtEOL() || !ReadScriptWord(name))
+        return false;
+    if (unsigned index = 0; LocateDefine(name, index))
+        m_defines.RemoveAt(static_cast<int>(index));
+    return true;
+}
+
+void Script_C::AddDefines(STRING const& list) {
+    Phrase phrase(list);
+    for (STRING name; phrase.ReadScriptWord(name, "=;"); skipMark(phrase, ';')) {
+        STRING value("1");
+        if (skipMark(phrase, '=')) {
+            phrase.ReadScriptWord(value, ';');
+            value.RemoveQuotes();
+        }
+        if (!name.IsEmpty())
+            AddDefine(name, value, STRING());
+    }
+}
+
+void Script_C::AddDefine(STRING const& name, STRING const& substitute, STRING const& args) {
+    if (unsigned index = 0; name == substitute || LocateDefine(name, index))
+        return;
+    C_Define macro(name, substitute);
+    macro.SetArgumentString(args);
+    m_defines.Add(&macro);
+}
+
+bool Script_C::LocateDefine(STRING const& name, unsigned int& index) {
+    for (unsigned candidate = 0; candidate < m_defines.GetCount(); ++candidate) {
+        if (m_defines[candidate]->m_cs_defname == name) {
+            index = candidate;
+            return true;
+        }
+    }
+    return false;
+}
+
+void Script_C::SubstituteDefines() {
+    if (!m_b_skipComments)
+        return;
+    m_b_lineSubstituted = true;
+    const std::string expanded = MacroExpander(m_defines).Expand(Unread());
+    if (expanded == Unread())
+        return;
+
+    if (m_i_midlineCommentPos >= 0)
+        m_i_midlineCommentPos += static_cast<int>(expanded.size()) - static_cast<int>(Unread().size());
+    CutAt(GetIndex());
+    *this += stringOf(expanded);
+    if (m_b_skipWhitespace)
+        SkipWhiteSpace();
+}
+
+bool Script_C::ReadBetweenBrackets(STRING& out) {
+    SetSkipComments(false);
+    SkippingStrings(true);
+
+    bool closed = false;
+    if (char c = '\0'; ReadAheadScript_Character(c) && c == '{') {
+        SetSkipWhitespace(false);
+        closed = ReadBlock(out);
+        SetSkipWhitespace(true);
+    } else {
+        Report(SYNTAX_ERROR, "Expecting '{' Open Bracket!");
+    }
+
+    SkippingStrings(false);
+    SetSkipComments(true);
+    DropKeptComment();
+    return closed;
+}
+
+bool Script_C::ReadBlock(STRING& out) {
+    std::string block;
+    unsigned depth = 0;
+    bool closed = false;
+    for (char c = '\0'; !closed && ReadScript_Character(c); block += c) {
+        const bool literal = !block.empty() && block.back() == '\'' && Peek() == '\'';
+        if (c == '{' && !literal)
+            ++depth;
+        else if (c == '}' && !literal)
+            closed = --depth == 0;
+    }
+    out += stringOf(block);
+    return closed;
+}
+
+/// The line on which a block ends was buffered with its midline comment, which must not now be read as code.
+void Script_C::DropKeptComment() {
+    if (m_i_midlineCommentPos < 0)
+        return;
+    const unsigned start = std::max<unsigned>(m_i_midlineCommentPos, GetIndex());
+    if (start >= GetLength())
+        return;
+    CacheComment(viewOf(*this).substr(start));
+    CacheComment("\n");
+    CutAt(start);
+}
+
+bool Script_C::ReadSourceLine(STRING& out, char& c) {
+    const STRING ends("{;");
+    if (!ReadScriptWord(out, ends))
+        return false;
+    for (STRING piece; ReadAheadScript_Character(c);) {
+        if (c == '{' || c == ';')
+            return true;
+        if (!ReadScriptWord(piece, ends))
+            return false;
+        if (isletter(out.Right()) && isletter(piece.GetAt(0)))
+            out += ' ';
+        out += piece;
+    }
+    return false;
+}
+
+} // namespace CKivScript

@@ -1,0 +1,136 @@
+#pragma once
+
+#include "kivscript/CKivScript_Source.h"
+
+#include <vector>
+
+namespace CKivScript {
+
+/// One macro.
+class C_Define {
+public:
+    C_Define(CKiv::STRING const& name, CKiv::STRING const& substitute)
+        : m_cs_defname(name), m_cs_substitute(substitute) {}
+
+    void SetArgumentString(CKiv::STRING const& args) { m_cs_args = args; }
+
+    CKiv::STRING m_cs_defname;
+    CKiv::STRING m_cs_substitute;
+    /// The parameter list without its parentheses; empty for a macro without parameters.
+    CKiv::STRING m_cs_args;
+};
+
+/// Finds include files.
+class ParseIncludes {
+public:
+    ParseIncludes();
+    /// Both lists are separated by ';'. The search path always begins with /usr/include.
+    ParseIncludes(CKiv::STRING const& paths, CKiv::STRING const& ignore);
+
+    /// Looks in `workingFolder` (the current folder when empty), then along the search path.
+    /// 1 when `found` was set, 0 when there is no such file, -1 for a name on the ignore list.
+    int LocateFile(CKiv::Filename const& name, CKiv::Filename& found, CKiv::Filename const& workingFolder);
+
+private:
+    Phrase m_phrase_includePath;
+    Phrase m_phSkipIncludes;
+};
+
+/// A script reader for C source, with macros, conditional blocks and include files. It does not drive itself: look at
+/// each line with `ReadAheadScript_Character_NoDefines`, hand those that begin with '#' to `ProcessDirective`, drop
+/// the others while `skipping_code`, and call `PopSource` when the input seems to end.
+///
+/// It is no full preprocessor:
+/// - A directive is known by any leading part of its name ("#el" is "#else"). There is no "#elif".
+/// - "#if" evaluates no expression. It looks at one number, one macro or one "defined", perhaps after a '!'. Whatever
+///   begins with '0' and an empty macro are false; an unknown name is true, with or without the '!'.
+/// - The first definition of a macro stays. Macros are expanded inside quotes too, a call must close on its line, and
+///   '#' and "##" mean nothing in a body. A macro is not expanded inside its own expansion, and once 16 KB of macro
+///   text have gone into a line the remaining names stay as they are.
+/// - Each include name is read only once.
+class Script_C : public Script_Source {
+public:
+    enum E_C_IFDEF { E_IFDEF_IF, E_IFDEF_IFDEF, E_IFDEF_IFNDEF, E_IFDEF_ELSE, E_IFDEF_ENDIF };
+
+    /// See `ParseIncludes` and `AddDefines` for the three lists.
+    Script_C(CKiv::Stream& stream, CKiv::STRING const& includePaths, CKiv::STRING const& ignoreList,
+             CKiv::STRING const& defines);
+    Script_C(Script_C const&) = delete;
+    ~Script_C() override;
+
+    /// Expands the macros of each new line.
+    bool BufferNextLine() override;
+    /// The next character as the source has it. Its line is then expanded, unless it is a directive.
+    bool ReadAheadScript_Character_NoDefines(char& c);
+
+    /// Carries out the directive whose '#' is under the cursor; false when no word follows on the line.
+    /// The rest of the line stays unread after "#else", "#endif", "#undef NAME" and an unknown directive.
+    bool ProcessDirective();
+    /// False, after a syntax error, for an "#else" or "#endif" with no open block.
+    bool ReadIfdefDirective(E_C_IFDEF type);
+    bool ReadDefineDirective();
+    bool ReadUndefDirective();
+    /// Whether the cursor is in a conditional block that is not taken.
+    bool skipping_code() const { return m_u_activeDepth != m_u_ifDepth; }
+
+    /// Takes a list such as `DEBUG;LEVEL=3;NAME="x"`. A name without a value is defined as 1.
+    void AddDefines(CKiv::STRING const& list);
+    /// Does nothing for a name that is defined already or that would stand for itself.
+    void AddDefine(CKiv::STRING const& name, CKiv::STRING const& substitute, CKiv::STRING const& args);
+    bool LocateDefine(CKiv::STRING const& name, unsigned int& index);
+    /// Expands the macros from the cursor to the end of the line; does nothing while comments are kept.
+    void SubstituteDefines();
+
+    /// Enters the file named by the rest of the line.
+    bool ScanIncludefile();
+    /// Enters an include file; false, after a syntax error, when it can't be found or opened.
+    bool PushSource(CKiv::Filename const& name);
+    /// Takes over an open source and reads on from it. Beyond 101 nested sources it ends the process with status -3.
+    void PushSource(CKiv::StreamSource* source);
+    /// Goes back to the including source; false when there is none.
+    bool PopSource();
+    bool WithinInclude() const { return !m_sourceStack.IsEmpty(); }
+    /// Makes the folder of the current source, if that is a file, the first place to look for includes.
+    void DetectWorkingFolder();
+
+    /// Appends the block whose '{' comes next, with its braces, comments and a LF for each line end. Braces count in
+    /// strings and comments too, but not in a character literal. Afterwards comments and white space are skipped.
+    bool ReadBetweenBrackets(CKiv::STRING& out);
+    /// The text up to the next '{' or ';', over as many lines as it takes. `c` is that character, which stays unread.
+    bool ReadSourceLine(CKiv::STRING& out, char& c);
+
+protected:
+    void construct();
+    bool ReadIfdefDirective_internal(E_C_IFDEF type);
+
+    ParseIncludes m_parseIncludes;
+    CKiv::STRING m_cs_workingFolder;
+    /// The open conditional blocks, and how many of them, from the outside, are taken.
+    unsigned m_u_ifDepth = 0;
+    unsigned m_u_activeDepth = 0;
+    CKiv::Array<CKiv::STRING> m_includedFiles;
+    CKiv::Array<C_Define> m_defines;
+    /// The sources that include the current one, outermost first, and their line counts. The sources are owned.
+    CKiv::Array<CKiv::StreamSource*> m_sourceStack;
+    CKiv::Array<unsigned int> m_lineCountStack;
+
+private:
+    /// What else a saved source needs back.
+    struct SourceSettings {
+        unsigned bytesPerCharacter;
+        CKiv::STRING workingFolder;
+    };
+
+    bool BufferRawLine();
+    void SubstituteOnce();
+    CKiv::STRING ReadDirectiveText();
+    bool TestCondition(E_C_IFDEF type, Phrase condition);
+    void RestoreOuterSource();
+    bool ReadBlock(CKiv::STRING& out);
+    void DropKeptComment();
+
+    std::vector<SourceSettings> m_settingsStack;
+    bool m_b_lineSubstituted = false;
+};
+
+} // namespace CKivScript

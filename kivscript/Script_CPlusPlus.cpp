@@ -1,0 +1,242 @@
+// The declaration reader's walk over the source, and its classes. Script_CPlusPlus_Functions.cpp has the functions.
+
+#include "kivscript/Script_CPlusPlus.h"
+
+#include "kivcore/character.h"
+#include "kivscript/TextView.h"
+
+#include <utility>
+
+using CKiv::STRING;
+
+namespace CKivScript {
+namespace {
+
+constexpr std::pair<char const*, E_CPLUSPLUS_SCOPE> ACCESS_LABELS[] = {
+    {"private", E_SCOPE_PRIVATE}, {"protected", E_SCOPE_PROTECTED}, {"public", E_SCOPE_PUBLIC}};
+
+STRING firstWord(STRING const& text) {
+    STRING word;
+    Phrase(text).ReadScriptWord(word);
+    return word;
+}
+
+/// The declaration that follows "template<...>", or the whole text when it is no template.
+STRING withoutTemplateHead(STRING const& text) {
+    Phrase phrase(text);
+    STRING word;
+    phrase.ReadScriptWord(word, Phrase::GetDefaultDeliminators() + "<");
+    if (word != "template")
+        return text;
+    phrase.SkipScriptWord('>');
+    return skipMark(phrase, '>') ? phrase.Remainder() : text;
+}
+
+} // namespace
+
+Script_CPlusPlus::Script_CPlusPlus(CKiv::Stream& stream, STRING const& includePaths, STRING const& ignoreList,
+                                   STRING const& defines)
+    : Script_C(stream, includePaths, ignoreList, defines) {}
+
+Script_CPlusPlus::~Script_CPlusPlus() = default;
+
+void Script_CPlusPlus::Reset() {
+    Rewind();
+    m_defines.Empty();
+}
+
+bool Script_CPlusPlus::LoadSources_Local() {
+    // Classes left open by an earlier read point into the list that goes now.
+    m_classStack.Empty();
+    m_cs_currentClass.Empty();
+    m_p_classes = std::make_unique<ClassList>();
+    m_b_loading = true;
+    SkipIncludedClassdefs(false);
+
+    while (ProcessNext() || PopSource()) {
+    }
+
+    m_b_loading = false;
+    return true;
+}
+
+bool Script_CPlusPlus::ProcessNext() {
+    char c = '\0';
+    if (!ReadAheadScript_Character_NoDefines(c))
+        return false;
+    if (c == '#') {
+        ProcessDirective();
+        return true;
+    }
+    // The line may have expanded to nothing; the next one could be a directive and must not be buffered here.
+    if (AtEOL() || SkipEnclosedComment())
+        return true;
+    if (skipping_code())
+        return SkipScriptLine();
+    if (ProcessSeparator() || ProcessAccessLabel())
+        return true;
+
+    STRING text;
+    if (!ReadSourceLine(text, c))
+        return false;
+    if (c == '{')
+        return ProcessBlock(text);
+    ProcessStatement(text);
+    return true;
+}
+
+bool Script_CPlusPlus::ProcessSeparator() {
+    const char c = Peek();
+    if (c != '}' && c != ';' && !SKIV_Character::isWhiteSpace(c))
+        return false;
+    if (c == '}' && WithinClassdef())
+        PopClass();
+    else if (c == '}')
+        PopNameSpace();
+    return SkipScriptCharacter();
+}
+
+bool Script_CPlusPlus::ProcessAccessLabel() {
+    const STRING ends = GetDefaultDeliminators() + ":";
+    STRING word;
+    if (!WithinClassdef() || !ReadAheadScriptWord(word, ends) || m_c_stopCharacter != ':')
+        return false;
+    for (auto const& [label, scope] : ACCESS_LABELS) {
+        if (word == label) {
+            m_e_currentScope = scope;
+            return SkipScriptWord(ends) && SkipScriptCharacter();
+        }
+    }
+    return false;
+}
+
+void Script_CPlusPlus::ProcessStatement(STRING const& text) {
+    if (viewOf(text).find('(') == std::string_view::npos) {
+        AppendMemberText(text + ";\n");
+        return;
+    }
+    if (const STRING word = firstWord(text); word != "using" && word != "typedef")
+        Process_Function_Declaration(text);
+}
+
+bool Script_CPlusPlus::ProcessBlock(STRING const& text) {
+    Phrase phrase(text);
+    STRING word;
+    phrase.ReadScriptWord(word);
+    if (word == "namespace") {
+        phrase.ReadScriptWord(word);
+        PushNameSpace(word);
+        SkipDeliminator('{');
+        return true;
+    }
+    if (word == "enum" || word == "typedef" || word == "union" || word == "struct") {
+        STRING definition(text);
+        const bool closed = ReadBetweenBrackets(definition);
+        AppendMemberText(definition);
+        return closed;
+    }
+
+    const STRING declaration = withoutTemplateHead(text);
+    if (firstWord(declaration) == "class") {
+        Process_Class_Declaration(declaration);
+        return true;
+    }
+    if (stringOf(trimmed(viewOf(text))).Right() == '=') {
+        Report(SYNTAX_ERROR, "UNSUPPORTED data definition");
+        return SkipBlock();
+    }
+    Process_Function_Declaration(declaration);
+    return true;
+}
+
+bool Script_CPlusPlus::SkipBlock() {
+    STRING block;
+    return ReadBetweenBrackets(block);
+}
+
+void Script_CPlusPlus::AppendMemberText(STRING const& text) {
+    if (WithinClassdef())
+        (*m_classStack.GetLast())->m_cs_members += text;
+}
+
+bool Script_CPlusPlus::Process_Class_Declaration(STRING const& text) {
+    CPlusPlus_ClassDefinition* cls = OkToDeclare() ? AddClass(text, false) : nullptr;
+    if (!cls)
+        return SkipBlock();
+
+    STRING message = "Class Declaration " + cls->m_cs_ClassName;
+    if (!cls->m_cs_BaseClasses.IsEmpty())
+        message += " : " + cls->m_cs_BaseClasses;
+    Report(SYNTAX_WARNING, message);
+    PushClass(cls);
+    SkipDeliminator('{');
+    return true;
+}
+
+CPlusPlus_ClassDefinition* Script_CPlusPlus::LocateClass(STRING const& name) {
+    if (name.IsEmpty() || !m_p_classes)
+        return nullptr;
+    unsigned long cursor = m_p_classes->StartIteration();
+    while (CPlusPlus_ClassDefinition* cls = m_p_classes->GetNext(cursor)) {
+        if (cls->m_cs_ClassName == name)
+            return cls;
+    }
+    return nullptr;
+}
+
+CPlusPlus_ClassDefinition* Script_CPlusPlus::AddClass(STRING const& text, bool nameOnly) {
+    CPlusPlus_ClassDefinition declared;
+    if (nameOnly)
+        declared.m_cs_ClassName = text;
+    else
+        declared.SetFromClassDef(text);
+
+    CPlusPlus_ClassDefinition* cls = LocateClass(declared.m_cs_ClassName);
+    if (!cls) {
+        if (!m_b_loading)
+            return nullptr;
+        Report(SYNTAX_WARNING, "!!Adding Class " + text);
+        if (!m_p_classes)
+            m_p_classes = std::make_unique<ClassList>();
+        if (!m_p_classes->Add(&declared))
+            return nullptr;
+        cls = m_p_classes->GetLast();
+    }
+
+    cls->m_b_local |= !WithinInclude();
+    cls->m_cs_NameSpace = m_cs_currentNameSpace;
+    if (!text.IsEmpty()) {
+        cls->SetFromClassDef(text);
+        GetCommentCache(cls->m_cs_comments);
+    }
+    return cls;
+}
+
+void Script_CPlusPlus::PushClass(CPlusPlus_ClassDefinition* cls) {
+    m_classStack.Add(&cls);
+    m_cs_currentClass = cls->m_cs_ClassName;
+    m_e_currentScope = cls->m_e_defaultScope;
+}
+
+void Script_CPlusPlus::PopClass() {
+    m_classStack.RemoveLast();
+    if (!WithinClassdef()) {
+        m_cs_currentClass.Empty();
+        return;
+    }
+    CPlusPlus_ClassDefinition const* outer = *m_classStack.GetLast();
+    m_cs_currentClass = outer->m_cs_ClassName;
+    m_e_currentScope = outer->m_e_defaultScope;
+}
+
+void Script_CPlusPlus::PushNameSpace(STRING const& name) {
+    m_nameSpaces.Add(&name);
+    m_cs_currentNameSpace = name;
+}
+
+void Script_CPlusPlus::PopNameSpace() {
+    m_nameSpaces.RemoveLast();
+    m_cs_currentNameSpace = m_nameSpaces.IsEmpty() ? STRING() : *m_nameSpaces.GetLast();
+}
+
+} // namespace CKivScript

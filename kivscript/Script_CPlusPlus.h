@@ -1,0 +1,82 @@
+#pragma once
+
+#include "kivscript/CPlusPlus_FunctionDefinition.h"
+#include "kivscript/Script_C.h"
+
+#include <memory>
+
+namespace CKivScript {
+
+/// Reads C++ text, with its include files, and collects the classes and their member functions. Each one recorded is
+/// announced as a warning; `ShowErrors` silences that.
+///
+/// It goes by the shape of common declarations and is no compiler. Keywords are known by any leading part ("cl" counts
+/// as "class"), classes are told apart by their plain name, and a struct is only member text. A return type must be one
+/// word other than the class's own name, perhaps qualified and followed by '*', or the function gets the wrong name.
+class Script_CPlusPlus : public Script_C {
+public:
+    using ClassList = CKiv::Array<CPlusPlus_ClassDefinition>;
+
+    Script_CPlusPlus(CKiv::Stream& stream, CKiv::STRING const& includePaths, CKiv::STRING const& ignoreList,
+                     CKiv::STRING const& defines);
+    ~Script_CPlusPlus() override;
+
+    /// Rewinds the current source and forgets all macros.
+    void Reset() override;
+
+    /// Reads to the end of the input into a new class list, the classes of include files too.
+    bool LoadSources_Local();
+    /// Reads one directive, declaration or separator; false at the end of the current source.
+    bool ProcessNext();
+    /// The classes in the order in which they were met; null before anything was read.
+    ClassList const* GetClasses() const { return m_p_classes.get(); }
+    /// Null for an unknown name.
+    CPlusPlus_ClassDefinition* LocateClass(CKiv::STRING const& name);
+
+    /// For a caller who drives `ProcessNext`: whether to leave out what include files declare.
+    void SkipIncludedClassdefs(bool skip) { m_b_skipIncludedClassdefs = skip; }
+    bool OkToDeclare() const { return !(m_b_skipIncludedClassdefs && WithinInclude()); }
+    bool WithinClassdef() const { return !m_classStack.IsEmpty(); }
+
+    /// The class that a declaration, or a plain name, stands for. After `LoadSources_Local` no new one is made.
+    CPlusPlus_ClassDefinition* AddClass(CKiv::STRING const& text, bool nameOnly);
+    /// Stores a copy in the parent class; false when that has the function already, which then absorbs this one.
+    /// A function without a parent is not stored.
+    bool AddFunction(CPlusPlus_FunctionDefinition* function);
+    /// Each takes the text of a declaration, with the cursor on the '{' or ';' that ends it.
+    bool Process_Class_Declaration(CKiv::STRING const& text);
+    bool Process_Function_Declaration(CKiv::STRING const& text);
+    /// Whether the word read as the return type is "inline", "friend", "static" or "virtual"; sets the matching flag.
+    static bool Detect_function_modifier(CPlusPlus_FunctionDefinition& function);
+
+    void PushClass(CPlusPlus_ClassDefinition* cls);
+    /// The access level falls back to the outer class's default.
+    void PopClass();
+    void PushNameSpace(CKiv::STRING const& name);
+    void PopNameSpace();
+
+protected:
+    bool Process_Function_Declaration_internal(CKiv::STRING const& text);
+
+    CKiv::STRING m_cs_currentNameSpace;
+    CKiv::Array<CKiv::STRING> m_nameSpaces;
+    CKiv::STRING m_cs_currentClass;
+    E_CPLUSPLUS_SCOPE m_e_currentScope = E_SCOPE_PRIVATE;
+    /// The open classes, which live in the class list.
+    CKiv::Array<CPlusPlus_ClassDefinition*> m_classStack;
+    bool m_b_skipIncludedClassdefs = false;
+    /// Whether new classes may be made.
+    bool m_b_loading = true;
+    std::unique_ptr<ClassList> m_p_classes;
+
+private:
+    bool ProcessSeparator();
+    bool ProcessAccessLabel();
+    void ProcessStatement(CKiv::STRING const& text);
+    bool ProcessBlock(CKiv::STRING const& text);
+    bool SkipBlock();
+    void AppendMemberText(CKiv::STRING const& text);
+    void RecordFunction(CPlusPlus_FunctionDefinition& function);
+};
+
+} // namespace CKivScript

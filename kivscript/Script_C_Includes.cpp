@@ -1,0 +1,156 @@
+// Finding, entering and leaving the preprocessor's include files.
+
+#include "kivscript/Script_C.h"
+
+#include "kivcore/CKiv_StreamSource.h"
+#include "kivscript/TextView.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+
+using CKiv::Filename;
+using CKiv::STRING;
+
+namespace CKivScript {
+namespace {
+
+constexpr char const* SYSTEM_INCLUDES = "/usr/include";
+constexpr unsigned MAX_SAVED_SOURCES = 100;
+constexpr int EXIT_INCLUDES_TOO_DEEP = -3;
+
+/// Whether `matches` holds for an entry of a list separated by ';'.
+template <class Predicate>
+bool anyEntry(Phrase& list, Predicate matches) {
+    list.Reset();
+    for (STRING entry; list.ReadScriptWord(entry, ';'); skipMark(list, ';')) {
+        if (!entry.IsEmpty() && matches(entry))
+            return true;
+    }
+    return false;
+}
+
+/// A device or a pipe is no include file: reading one might never end.
+bool isPlainFile(Filename const& name) {
+    std::string path = name;
+    std::replace(path.begin(), path.end(), '\\', '/');
+    std::error_code error;
+    return std::filesystem::is_regular_file(path, error);
+}
+
+bool isEnclosed(STRING const& text, char open, char close) {
+    return text.GetLength() >= 2 && text.GetAt(0) == open && text.Right() == close;
+}
+
+} // namespace
+
+ParseIncludes::ParseIncludes() : m_phrase_includePath(STRING(SYSTEM_INCLUDES)) {}
+
+ParseIncludes::ParseIncludes(STRING const& paths, STRING const& ignore)
+    : m_phrase_includePath(STRING(SYSTEM_INCLUDES) + ";" + paths), m_phSkipIncludes(ignore) {}
+
+int ParseIncludes::LocateFile(Filename const& name, Filename& found, Filename const& workingFolder) {
+    if (anyEntry(m_phSkipIncludes, [&](STRING const& ignored) { return ignored == name; }))
+        return -1;
+
+    const auto holdsFile = [&](STRING const& folder) {
+        Filename candidate(name);
+        if (!folder.IsEmpty())
+            candidate.PrependPath(folder);
+        if (!isPlainFile(candidate) || !candidate.FileExists())
+            return false;
+        found = candidate;
+        return true;
+    };
+    return holdsFile(workingFolder) || anyEntry(m_phrase_includePath, holdsFile) ? 1 : 0;
+}
+
+void Script_C::DetectWorkingFolder() {
+    if (Filename name; GetFilename(name))
+        m_cs_workingFolder = name.GetPath();
+}
+
+bool Script_C::ScanIncludefile() {
+    STRING text = ReadDirectiveText();
+    if (!isEnclosed(text, '"', '"') && !isEnclosed(text, '<', '>')) {
+        Report(SYNTAX_ERROR, "Garbled Include Statement " + text + "!");
+        return false;
+    }
+    text.Trim(1, 1);
+    return PushSource(Filename(text));
+}
+
+bool Script_C::PushSource(Filename const& name) {
+    if (m_includedFiles.Find(name) >= 0)
+        return true;
+    m_includedFiles.Add(&name);
+
+    Filename found;
+    const int located = m_parseIncludes.LocateFile(name, found, Filename(m_cs_workingFolder));
+    if (located < 0)
+        return true;
+    if (located == 0) {
+        Report(SYNTAX_ERROR, "Include File " + name + " not Located!");
+        return false;
+    }
+
+    auto source = std::make_unique<CKiv::StreamSource_File>(found, true, false);
+    if (!source->Open()) {
+        Report(SYNTAX_ERROR, "Missing Include: " + found + "!");
+        return false;
+    }
+    PushSource(source.release());
+    m_cs_workingFolder = found.GetPath();
+    return true;
+}
+
+void Script_C::PushSource(CKiv::StreamSource* source) {
+    if (m_sourceStack.GetCount() > MAX_SAVED_SOURCES) {
+        Report(SYNTAX_ERROR, "#include depth too great!");
+        std::exit(EXIT_INCLUDES_TOO_DEEP);
+    }
+    if (!source)
+        return;
+
+    ClearBuffer();
+    if (m_pSource)
+        m_pSource->Sleep();
+    CKiv::StreamSource* outer = m_pSource.release();
+    m_sourceStack.Add(&outer);
+    m_lineCountStack.Add(&m_u_lineCount);
+    m_settingsStack.push_back({GetBytesPerCharacter(), m_cs_workingFolder});
+
+    m_pSource.reset(source);
+    m_u_lineCount = 0;
+    m_b_cacheComments = false;
+    SetBytesPerCharacter(1);
+    DetectBytesPerCharacter();
+    newposition();
+}
+
+bool Script_C::PopSource() {
+    if (!WithinInclude())
+        return false;
+    RestoreOuterSource();
+    DetectWorkingFolder();
+    if (!WithinInclude())
+        Report(SYNTAX_WARNING, "*** Popped Back to top");
+    if (m_pSource)
+        m_pSource->Awaken();
+    m_b_cacheComments = !WithinInclude();
+    return true;
+}
+
+void Script_C::RestoreOuterSource() {
+    EmptyBuffer();
+    m_pSource.reset(*m_sourceStack.GetLast());
+    m_u_lineCount = *m_lineCountStack.GetLast();
+    SetBytesPerCharacter(m_settingsStack.back().bytesPerCharacter);
+    m_cs_workingFolder = m_settingsStack.back().workingFolder;
+    m_sourceStack.RemoveLast();
+    m_lineCountStack.RemoveLast();
+    m_settingsStack.pop_back();
+}
+
+} // namespace CKivScript

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "kivscript/CKivScript_Phrase.h"
+
+#include <string_view>
+
+namespace CKivScript {
+
+// Helpers of the library's own sources, which cut texts as views and keep them as strings.
+
+inline constexpr std::string_view WHITE_SPACE = " \t\r\n";
+
+/// The bytes of a string, valid until the string changes.
+inline std::string_view viewOf(CKiv::STRING const& text) {
+    return {text.c_str(), text.GetLength()};
+}
+
+/// Assigns without the length limit that a `char const*` or a `std::string` meets.
+inline void assign(CKiv::STRING& out, std::string_view text) {
+    out.SetEqual(text.data(), text.size());
+}
+
+inline CKiv::STRING stringOf(std::string_view text) {
+    CKiv::STRING out;
+    assign(out, text);
+    return out;
+}
+
+inline bool startsWith(std::string_view text, std::string_view start) {
+    return text.substr(0, start.size()) == start;
+}
+
+inline std::string_view trimmed(std::string_view text) {
+    const std::size_t first = text.find_first_not_of(WHITE_SPACE);
+    if (first == std::string_view::npos)
+        return {};
+    return text.substr(first, text.find_last_not_of(WHITE_SPACE) - first + 1);
+}
+
+/// The position of the `close` that ends the pair in which `text` starts, or npos.
+inline std::size_t findClosing(std::string_view text, char open, char close) {
+    std::size_t depth = 0;
+    for (std::size_t index = 0; index < text.size(); ++index) {
+        if (text[index] == close && depth-- == 0)
+            return index;
+        if (text[index] == open)
+            ++depth;
+    }
+    return std::string_view::npos;
+}
+
+/// Steps over `mark` and the white space after it; false when the cursor is not on it.
+inline bool skipMark(Phrase& phrase, char mark) {
+    if (!phrase.SkipDeliminator(mark))
+        return false;
+    phrase.SkipWhiteSpace();
+    return true;
+}
+
+inline bool nextIs(Phrase& phrase, char mark) {
+    char next = '\0';
+    return phrase.ReadAheadScriptCharacter(next) && next == mark;
+}
+
+} // namespace CKivScript

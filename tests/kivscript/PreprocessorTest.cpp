@@ -1,0 +1,193 @@
+#include "kivscript/Script_C.h"
+#include "tests/kivscript/Reading.h"
+#include "tests/support/TempFolder.h"
+
+using CKiv::STRING;
+using namespace CKivScript;
+using testing::HasSubstr;
+
+namespace {
+
+struct Source : Reading<Script_C> {
+    explicit Source(std::string text, STRING const& defines = "", STRING const& paths = "", STRING const& ignore = "")
+        : Reading(std::move(text), paths, ignore, defines) {
+        ShowErrors(true, false);
+    }
+};
+
+/// Drives the preprocessor; the lines that come through, each followed by '|'.
+std::string preprocess(Script_C& source) {
+    std::string lines;
+    do {
+        for (char c = '\0'; source.ReadAheadScript_Character_NoDefines(c);) {
+            STRING line;
+            if (c == '#')
+                source.ProcessDirective();
+            else if (!source.AtEOL() && source.ReadScriptLine_skipcomments(line) && !source.skipping_code())
+                lines += str(line) + "|";
+        }
+    } while (source.PopSource());
+    return lines;
+}
+
+std::string preprocess(std::string const& text, STRING const& defines = "") {
+    Source source(text, defines);
+    return preprocess(source);
+}
+
+TEST(Preprocessor, TestsConditions) {
+    const auto outcome = [](std::string const& condition) {
+        return preprocess("#" + condition + "\nyes\n#else\nno\n#endif\nafter", "ONE;ZERO=0;BLANK=");
+    };
+    for (char const* condition :
+         {"if 1", "if ONE", "if UNKNOWN", "if !UNKNOWN", "if !0", "if ! ZERO", "if !BLANK", "if !(0)", "ifdef ZERO",
+          "ifndef UNKNOWN", "if defined ONE", "if defined(ZERO)", "if defined ( ONE )", "if !defined UNKNOWN",
+          " ifdef ONE // note", "ifd /* note */ ONE"})
+        EXPECT_EQ(outcome(condition), "yes|after|") << condition;
+    for (char const* condition : {"if 0", "if (0)", "if ZERO", "if BLANK", "if", "if !1", "if !ONE", "ifdef UNKNOWN",
+                                  "ifdef ON", "ifndef ONE", "if defined UNKNOWN", "if !defined(ONE)"})
+        EXPECT_EQ(outcome(condition), "no|after|") << condition;
+}
+
+TEST(Preprocessor, NothingInASkippedBlockTakesEffect) {
+    EXPECT_EQ(preprocess("#if 0\n#define A 1\n#if 1\na\n#else\nb\n#endif\nc\n#el\nA\n#endif"), "A|");
+}
+
+TEST(Preprocessor, ADirectiveNeverReachesIntoTheNextLine) {
+    EXPECT_EQ(preprocess("#\na\n#pragma\nb\n#undef\nc\n#define\nd\n#if 0\n#error\n#endif\ne"), "a|b|c|d|e|");
+}
+
+TEST(Preprocessor, AStrayElseOrEndifIsReportedAndIgnored) {
+    const std::string report = printed([] { EXPECT_EQ(preprocess("#else\na\n#endif\nb\n#if 0\nc\n#endif"), "a|b|"); });
+    EXPECT_THAT(report, HasSubstr("SYNTAX ERROR @line #1 col #5 :\n           #else without #if."));
+    EXPECT_THAT(report, HasSubstr("#endif without #if."));
+}
+
+TEST(Preprocessor, ExpandsMacros) {
+    const std::pair<char const*, char const*> cases[] = {
+        {"#define MAX 10\nx = MAX; MAXI \"MAX\"", "x = 10; MAXI \"10\"|"},
+        {"#define T unsigned  int /* a\nb */\nT x", "unsigned  int x|"},
+        {"#define S \"/* kept */\" // note\nS", "\"/* kept */\"|"},
+        {"#define A 1\n#define A 2\nA\n#undef A\nA", "1|A|"},
+        {"#define A A\n#define A 2\nA", "2|"},
+        {"#define A B\n#define B 1\\\n+2\nA", "1+2|"},
+        {"#define NONE\nNONE x\nNONE\ny", "x|y|"},
+        {"#define A (A+B)\n#define B A\nA", "(A+(A+B))|"},
+        {"#define F(a, b) b-a\nF (1, F(2, (3,4))); F; F(5", "(3,4)-2-1; F; F(5|"},
+        {"#define G(x) F(x)\n#define F(y) [y]\nG(7) x", "[7] x|"},
+    };
+    for (auto const& [input, expected] : cases)
+        EXPECT_EQ(preprocess(input), expected) << input;
+    EXPECT_EQ(preprocess("DEBUG LEVEL NAME", "DEBUG;;LEVEL=3; NAME=\"x y\""), "1 3 x y|");
+}
+
+TEST(Preprocessor, WordsAreReadPastALineThatExpandsToNothing) {
+    Source source("a\nNONE\nNONE b", "NONE=");
+    EXPECT_EQ(words(source), (Texts{"a", "b"}));
+}
+
+TEST(Preprocessor, ExpansionIsBounded) {
+    const auto chain = [](int length, bool doubling) {
+        Source source("M0");
+        for (int link = 0; link < length; ++link) {
+            const std::string next = "M" + std::to_string(link + 1);
+            source.AddDefine("M" + std::to_string(link), doubling ? next + " " + next : next, "");
+        }
+        return preprocess(source);
+    };
+    EXPECT_EQ(chain(2, true), "M2 M2 M2 M2|");
+    EXPECT_LT(chain(100, true).size(), 20'000u);
+    EXPECT_NE(chain(1000, false), "M1000|");
+}
+
+TEST(Preprocessor, ReadsABracedBlockAsItStands) {
+    Source source("  { a {'}', 'b'} // c\n  X /* d */ } rest // note\nnext", "X=1");
+    STRING block;
+    EXPECT_TRUE(source.ReadBetweenBrackets(block));
+    EXPECT_EQ(str(block), "{ a {'}', 'b'} // c\n  X /* d */ }");
+    source.SkipWhiteSpace();
+    EXPECT_EQ(words(source), (Texts{"rest", "next"}));
+
+    EXPECT_FALSE(Source("{ {}").ReadBetweenBrackets(block));
+    EXPECT_THAT(printed([&] { EXPECT_FALSE(Source("x {}").ReadBetweenBrackets(block)); }),
+                HasSubstr("Expecting '{' Open Bracket!."));
+}
+
+TEST(Preprocessor, JoinsSourceLinesWithoutFusingWords) {
+    Source source("void\nf(int a,\nint b)\n{ unfinished");
+    STRING text;
+    char end = '\0';
+    EXPECT_TRUE(source.ReadSourceLine(text, end));
+    EXPECT_EQ(str(text), "void f(int a,int b)");
+    EXPECT_EQ(end, '{');
+    source.SkipScript_Character();
+    EXPECT_FALSE(source.ReadSourceLine(text, end));
+}
+
+class Includes : public testing::Test {
+protected:
+    TempFolder folder;
+    WorkingFolder working{folder.path()};
+};
+
+TEST_F(Includes, AreSoughtBesideTheIncludingFileAndThenOnThePath) {
+    folder.write("src/main.c", "#include \"a.h\"\n#include <b.h>\n#include \"a.h\"\n#include \"c.h\"\nend");
+    folder.write("src/a.h", "src-a");
+    folder.write("src/c.h", "src-c");
+    folder.write("lib/a.h", "lib-a");
+    folder.write("lib/b.h", "lib-b\n#include \"d.h\"\nlib-b-end");
+    folder.write("lib/d.h", "lib-d");
+    folder.write("other/d.h", "other-d");
+    CKiv::Stream file(CKiv::Filename("src/main.c"), true);
+    Script_C source(file, "other;lib/", "", "");
+    EXPECT_THAT(printed([&] { EXPECT_EQ(preprocess(source), "src-a|lib-b|lib-d|lib-b-end|src-c|end|"); }),
+                HasSubstr("SYNTAX Warning @line #2 col #0 (src/main.c):\n           *** Popped Back to top."));
+}
+
+TEST_F(Includes, OfATextInMemoryAreSoughtInTheCurrentFolder) {
+    folder.write("sub/first.h", "first // not cached");
+    folder.write("my file.h", std::string("w\0i\0d\0e\0", 8));
+    Source source("#include \"sub/first.h\"\n#include NAME\n#include <b.h>\nend // cached", "NAME=<my file.h>", "",
+                  "a.h;b.h");
+    EXPECT_EQ(printed([&] { EXPECT_EQ(preprocess(source), "first |wide|end |"); }), "");
+    STRING comments;
+    source.GetCommentCache(comments);
+    EXPECT_EQ(str(comments), "// cached\n");
+}
+
+TEST_F(Includes, ThatFailAreReportedAndReadingGoesOn) {
+    const std::pair<char const*, char const*> cases[] = {
+        {"a %s.h", "Garbled Include Statement a %s.h!"},
+        {"\"", "Garbled Include Statement \"!"},
+        {"<no such.h>", "Include File no such.h not Located!"},
+        {"</dev/zero>", "Include File /dev/zero not Located!"},
+    };
+    for (auto const& each : cases) {
+        const std::string input = "#include " + std::string(each.first) + "\nnext";
+        EXPECT_THAT(printed([&] { EXPECT_EQ(preprocess(input), "next|"); }), HasSubstr(each.second));
+    }
+}
+
+TEST_F(Includes, StillOpenAreFreedWithTheReader) {
+    struct Watched : CKiv::StreamSource_Memory {
+        explicit Watched(std::shared_ptr<int> token) : StreamSource_Memory(STRING("x")), held(std::move(token)) {}
+        std::shared_ptr<int> held;
+    };
+    const auto token = std::make_shared<int>();
+    {
+        Source source("");
+        source.PushSource(new Watched(token));
+        source.PushSource(new Watched(token));
+    }
+    EXPECT_EQ(token.use_count(), 1);
+}
+
+TEST_F(Includes, NestedTooDeepEndTheProcess) {
+    Source source("");
+    const auto push = [&] { source.PushSource(new CKiv::StreamSource_Memory(STRING("x"))); };
+    for (int depth = 0; depth < 101; ++depth)
+        push();
+    EXPECT_EXIT(push(), testing::ExitedWithCode(253), "");
+}
+
+} // namespace
