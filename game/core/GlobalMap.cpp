@@ -1,0 +1,3 @@
+#include "game/world/QuelmEnviron.h"
+
+Quelm_Map GlobalMap;

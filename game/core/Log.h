@@ -1,0 +1,10 @@
+#pragma once
+
+#include <OgreLogManager.h>
+
+#include <string>
+
+/// Writes one line to the engine's log at normal level.
+inline void logMessage(const std::string& message) {
+    Ogre::LogManager::getSingleton().logMessage(message);
+}

@@ -1,0 +1,156 @@
+#include "game/core/QuelmApplication.h"
+
+#include "game/core/Log.h"
+#include "game/core/QuelmCamera.h"
+#include "game/core/QuelmFrameListener.h"
+#include "game/gui/QuelmGUI.h"
+#include "kits/quickgui/QuickGUI.h"
+
+#include <OgreBitesConfigDialog.h>
+#include <OgreCamera.h>
+#include <OgreConfigFile.h>
+#include <OgreOverlaySystem.h>
+#include <OgreRenderWindow.h>
+#include <OgreRoot.h>
+#include <OgreTextureManager.h>
+#include <OgreViewport.h>
+
+#include <stdexcept>
+
+namespace {
+
+// Not left to the root's constructor. That passes over a missing file, and when a plug-in throws, as the render system
+// does without a display, it unloads the plug-in from under its own exception.
+void loadPlugins(Ogre::Root& root, const std::string& fileName) {
+    Ogre::ConfigFile file;
+    file.load(fileName);
+    const std::string folder = file.getSetting("PluginFolder", "", ".");
+    for (const std::string& plugin : file.getMultiSetting("Plugin"))
+        root.loadPlugin(folder + "/" + plugin);
+    if (root.getAvailableRenderers().empty())
+        throw std::runtime_error(fileName + " names no render system");
+}
+
+// Reads the engine's configuration format line by line: Ogre::ConfigFile would sort the groups and the archive types,
+// and the order decides which of two files of one name is found.
+void addResourceLocations(const std::string& fileName) {
+    constexpr char Separators[] = "\t:=";
+    const Ogre::DataStreamPtr file = Ogre::Root::openFileStream(fileName);
+    std::string group = Ogre::RGN_DEFAULT;
+    while (!file->eof()) {
+        const std::string line = file->getLine();
+        if (line.empty() || line.front() == '#' || line.front() == '@')
+            continue;
+        if (line.front() == '[' && line.back() == ']') {
+            group = line.substr(1, line.size() - 2);
+            continue;
+        }
+        Ogre::StringVector setting = Ogre::StringUtil::split(line, Separators, 1);
+        if (setting.size() < 2)
+            continue;
+        for (std::string& word : setting)
+            Ogre::StringUtil::trim(word);
+        Ogre::ResourceGroupManager::getSingleton().addResourceLocation(setting[1], setting[0], group);
+    }
+}
+
+} // namespace
+
+QuelmApplication::QuelmApplication() : mConfigPath(mResourcePath), m_GUIs(16, 1) {
+    InitGUI();
+}
+
+QuelmApplication::~QuelmApplication() = default;
+
+bool QuelmApplication::frameRenderingQueued(const Ogre::FrameEvent&, bool) {
+    return !mShutDown;
+}
+
+void QuelmApplication::go() {
+    if (!setup())
+        return;
+    mRoot->startRendering();
+    destroyScene();
+}
+
+bool QuelmApplication::setup() {
+    createRoot();
+    setupResources();
+    if (!configure())
+        return false;
+
+    chooseSceneManager();
+    mCamera = mSceneMgr->createCamera("SimpleCamera");
+    mQuelmCamera = std::make_unique<QuelmCamera>(mCamera, false);
+    createViewports();
+
+    Ogre::TextureManager::getSingleton().setDefaultNumMipmaps(5);
+    createResourceListener();
+    loadResources();
+
+    InitializeGUISystem();
+    createFrameListener();
+    createScene();
+    return true;
+}
+
+void QuelmApplication::createRoot() {
+    mRoot = std::make_unique<Ogre::Root>("", mConfigPath + "ogre.cfg", mResourcePath + "Ogre.log");
+    loadPlugins(*mRoot, mResourcePath + "plugins.cfg");
+    mOverlaySystem = std::make_unique<Ogre::OverlaySystem>();
+}
+
+bool QuelmApplication::configure() {
+    if (!mRoot->restoreConfig() && !mRoot->showConfigDialog(OgreBites::getNativeConfigDialog()))
+        return false;
+    mWindow = mRoot->initialise(true, "OGRE Render Window");
+    return true;
+}
+
+void QuelmApplication::chooseSceneManager() {
+    mSceneMgr = mRoot->createSceneManager(Ogre::DefaultSceneManagerFactory::FACTORY_TYPE_NAME, "ExampleSMInstance");
+    mSceneMgr->addRenderQueueListener(mOverlaySystem.get());
+}
+
+void QuelmApplication::createFrameListener() {
+    mFrameListener = std::make_unique<QuelmFrameListener>(this, mWindow, mCamera, false, false, false);
+    mFrameListener->showDebugOverlay(true);
+    mRoot->addFrameListener(mFrameListener.get());
+}
+
+void QuelmApplication::createViewports() {
+    m_ViewPort = mWindow->addViewport(mCamera);
+    m_ViewPort->setBackgroundColour(Ogre::ColourValue::Black);
+    mCamera->setAspectRatio(Ogre::Real(m_ViewPort->getActualWidth()) / Ogre::Real(m_ViewPort->getActualHeight()));
+    mCamera->setAutoAspectRatio(true);
+}
+
+void QuelmApplication::setupResources() {
+    addResourceLocations(mResourcePath + "resources.cfg");
+    logMessage("RegISter QUICKGUI");
+    QuickGUI::registerScriptReader();
+}
+
+void QuelmApplication::loadResources() {
+    Ogre::ResourceGroupManager::getSingleton().initialiseAllResourceGroups();
+}
+
+void QuelmApplication::InitializeGUISystem() {
+    logMessage("*** Creating QuickGUI ***");
+    mGUIRoot = std::make_unique<QuickGUI::Root>();
+    QuickGUI::SkinTypeManager::getSingleton().loadTypes();
+}
+
+void QuelmApplication::RegisterGUI(QuelmGUI* pGUI) {
+    if (m_GUIs.AddDirect(pGUI))
+        return;
+    delete pGUI;
+    throw std::bad_alloc();
+}
+
+bool QuelmApplication::GuiRegistered(std::string name) {
+    for (unsigned long cursor = m_GUIs.StartIteration(); const QuelmGUI* gui = m_GUIs.GetNext(cursor);)
+        if (gui->mName == name)
+            return true;
+    return false;
+}

@@ -1,0 +1,341 @@
+#include "game/effects/CollisionTools.h"
+
+#include "game/core/Deprecated.h"
+#include "game/world/QuelmTerrain.h"
+
+#include <OgreCamera.h>
+#include <OgreEntity.h>
+#include <OgreMesh.h>
+#include <OgreRenderWindow.h>
+#include <OgreSceneManager.h>
+#include <OgreSubMesh.h>
+
+#include <algorithm>
+#include <limits>
+#include <numeric>
+#include <optional>
+#include <vector>
+
+namespace MOC {
+namespace {
+
+/// How many of `count` elements from `start` on a buffer of `size` elements really holds.
+size_t countWithin(size_t size, size_t start, size_t count) {
+    return start < size ? std::min(count, size - start) : 0;
+}
+
+/// A submesh's indices; one without an index buffer draws its vertices in order.
+std::vector<unsigned> readIndices(const Ogre::IndexData* data, size_t vertexCount) {
+    if (!data || !data->indexBuffer) {
+        std::vector<unsigned> indices(vertexCount);
+        std::iota(indices.begin(), indices.end(), 0u);
+        return indices;
+    }
+    const size_t count = countWithin(data->indexBuffer->getNumIndexes(), data->indexStart, data->indexCount);
+    if (count == 0)
+        return {};
+    const Ogre::HardwareBufferLockGuard lock(data->indexBuffer, Ogre::HardwareBuffer::HBL_READ_ONLY);
+    const auto copyFrom = [&](const auto* first) {
+        return std::vector<unsigned>(first + data->indexStart, first + data->indexStart + count);
+    };
+    if (data->indexBuffer->getType() == Ogre::HardwareIndexBuffer::IT_32BIT)
+        return copyFrom(static_cast<const Ogre::uint32*>(lock.pData));
+    return copyFrom(static_cast<const Ogre::uint16*>(lock.pData));
+}
+
+/// For each point, one bit for each of four sides of the ray on which it clearly lies. A triangle whose corners share a
+/// bit is missed; that holds for nearly all, and is much cheaper to tell than a hit.
+std::vector<unsigned char> sidesOfRay(const Ogre::Ray& ray, const std::vector<Ogre::Vector3>& points) {
+    constexpr float kMargin = 0.1f;
+    const Ogre::Vector3 origin = ray.getOrigin();
+    const Ogre::Vector3 right = ray.getDirection().perpendicular();
+    const Ogre::Vector3 up = right.crossProduct(ray.getDirection()).normalisedCopy();
+    std::vector<unsigned char> sides(points.size());
+    std::transform(points.begin(), points.end(), sides.begin(), [=](const Ogre::Vector3& point) {
+        const float x = right.dotProduct(point - origin);
+        const float y = up.dotProduct(point - origin);
+        return (x > kMargin) | (x < -kMargin) << 1 | (y > kMargin) << 2 | (y < -kMargin) << 3;
+    });
+    return sides;
+}
+
+/// The triangles of a mesh in world space.
+class WorldMesh {
+public:
+    WorldMesh(const Ogre::Mesh& mesh, const Ogre::Vector3& position, const Ogre::Quaternion& orientation,
+              const Ogre::Vector3& scale)
+        : mToWorld(position, orientation, scale) {
+        std::optional<Range> shared;
+        for (const Ogre::SubMesh* submesh : mesh.getSubMeshes()) {
+            if (submesh->useSharedVertices && !shared)
+                shared = addVertices(mesh.sharedVertexData);
+            addTriangles(*submesh, submesh->useSharedVertices ? *shared : addVertices(submesh->vertexData));
+        }
+    }
+
+    /// The distance to the nearest triangle that faces the ray.
+    std::optional<float> nearestHit(const Ogre::Ray& ray) const {
+        const std::vector<unsigned char> sides = sidesOfRay(ray, vertices);
+        std::optional<float> nearest;
+        for (size_t i = 0; i < indices.size(); i += 3) {
+            if (sides[indices[i]] & sides[indices[i + 1]] & sides[indices[i + 2]])
+                continue;
+            const auto [hit, distance] = Ogre::Math::intersects(ray, vertices[indices[i]], vertices[indices[i + 1]],
+                                                                vertices[indices[i + 2]], true, false);
+            if (hit && (!nearest || distance < *nearest))
+                nearest = distance;
+        }
+        return nearest;
+    }
+
+    std::vector<Ogre::Vector3> vertices;
+    std::vector<unsigned> indices;
+
+private:
+    struct Range {
+        unsigned first = 0;
+        unsigned count = 0;
+    };
+
+    Range addVertices(const Ogre::VertexData* data) {
+        const Ogre::VertexElement* element =
+            data ? data->vertexDeclaration->findElementBySemantic(Ogre::VES_POSITION) : nullptr;
+        if (!element || element->getType() != Ogre::VET_FLOAT3)
+            return {};
+        const Ogre::HardwareVertexBufferSharedPtr& buffer = data->vertexBufferBinding->getBuffer(element->getSource());
+        const size_t count = countWithin(buffer->getNumVertices(), data->vertexStart, data->vertexCount);
+        if (count == 0)
+            return {};
+
+        const Range range{static_cast<unsigned>(vertices.size()), static_cast<unsigned>(count)};
+        const Ogre::HardwareBufferLockGuard lock(buffer, Ogre::HardwareBuffer::HBL_READ_ONLY);
+        const char* firstPosition = static_cast<const char*>(lock.pData) + element->getOffset();
+        const size_t stride = buffer->getVertexSize();
+        vertices.resize(range.first + count);
+        for (size_t i = 0; i < count; ++i) {
+            const auto* local = reinterpret_cast<const float*>(firstPosition + (data->vertexStart + i) * stride);
+            vertices[range.first + i] = mToWorld * Ogre::Vector3(local[0], local[1], local[2]);
+        }
+        return range;
+    }
+
+    void addTriangles(const Ogre::SubMesh& submesh, Range range) {
+        const std::vector<unsigned> list = readIndices(submesh.indexData, range.count);
+        const auto add = [&](size_t a, size_t b, size_t c) {
+            if (std::max({list[a], list[b], list[c]}) >= range.count)
+                return;
+            indices.push_back(range.first + list[a]);
+            indices.push_back(range.first + list[b]);
+            indices.push_back(range.first + list[c]);
+        };
+        indices.reserve(indices.size() + list.size());
+        const Ogre::RenderOperation::OperationType type = submesh.operationType;
+        for (size_t last = 2; last < list.size(); ++last) {
+            if (type == Ogre::RenderOperation::OT_TRIANGLE_LIST && last % 3 == 2)
+                add(last - 2, last - 1, last);
+            else if (type == Ogre::RenderOperation::OT_TRIANGLE_STRIP) // Every other triangle runs the other way round.
+                add(last - 2 + last % 2, last - 1 - last % 2, last);
+            else if (type == Ogre::RenderOperation::OT_TRIANGLE_FAN)
+                add(0, last - 1, last);
+        }
+    }
+
+    Ogre::Affine3 mToWorld;
+};
+
+std::optional<float> nearestHit(const Ogre::Ray& ray, const Ogre::Entity& entity) {
+    const Ogre::Node& node = *entity.getParentNode();
+    return WorldMesh(*entity.getMesh(), node._getDerivedPosition(), node._getDerivedOrientation(),
+                     node._getDerivedScale())
+        .nearestHit(ray);
+}
+
+Ogre::Ray rayThroughPixel(const Ogre::RenderWindow& window, const Ogre::Camera& camera, const Ogre::Vector2& pixel) {
+    return camera.getCameraToViewportRay(pixel.x / static_cast<float>(window.getWidth()),
+                                         pixel.y / static_cast<float>(window.getHeight()));
+}
+
+template <class Element>
+Element* newArrayOf(const std::vector<Element>& elements) {
+    auto* copy = new Element[elements.size()];
+    std::copy(elements.begin(), elements.end(), copy);
+    return copy;
+}
+
+} // namespace
+
+CollisionTools::CollisionTools(Ogre::SceneManager* sceneMgr, const QuelmTerrain* p_QuelmTerrain)
+    : mSceneMgr(sceneMgr), mp_QuelmTerrain(p_QuelmTerrain) {
+    InitSceneQuery();
+}
+
+CollisionTools::CollisionTools(Ogre::SceneManager* sceneMgr) : mSceneMgr(sceneMgr) {
+    if (InitSceneQuery())
+        mTSMRaySceneQuery = createQuery();
+}
+
+CollisionTools::~CollisionTools() {
+    destroyQuery(mRaySceneQuery);
+    destroyQuery(mTSMRaySceneQuery);
+}
+
+Ogre::RaySceneQuery* CollisionTools::createQuery() {
+    Ogre::RaySceneQuery* query = mSceneMgr->createRayQuery(Ogre::Ray(), ~0u);
+    if (query)
+        query->setSortByDistance(true);
+    return query;
+}
+
+void CollisionTools::destroyQuery(Ogre::RaySceneQuery*& query) {
+    if (query)
+        mSceneMgr->destroyQuery(query);
+    query = nullptr;
+}
+
+bool CollisionTools::InitSceneQuery() {
+    destroyQuery(mRaySceneQuery);
+    mRaySceneQuery = createQuery();
+    return mRaySceneQuery != nullptr;
+}
+
+bool CollisionTools::ReInitSceneQuery() {
+    return InitSceneQuery();
+}
+
+/// Like raycast, but passes over the entities whose boxes begin beyond the reach.
+bool CollisionTools::castWithin(float reach, const Ogre::Ray& ray, Ogre::Entity*& target, float& closest_distance,
+                                unsigned queryMask) {
+    target = nullptr;
+    if (!mRaySceneQuery)
+        return false;
+    mRaySceneQuery->setRay(ray);
+    mRaySceneQuery->setQueryMask(queryMask);
+    mRaySceneQuery->setQueryTypeMask(Ogre::SceneManager::ENTITY_TYPE_MASK);
+    const Ogre::RaySceneQueryResult& boxesHit = mRaySceneQuery->execute();
+    if (boxesHit.empty())
+        return false;
+
+    closest_distance = -1;
+    for (const Ogre::RaySceneQueryResultEntry& box : boxesHit) {
+        if (box.distance > reach || (target && closest_distance < box.distance))
+            break;
+        if (!box.movable || box.movable->getMovableType() != "Entity")
+            continue;
+        auto* entity = static_cast<Ogre::Entity*>(box.movable);
+        const std::optional<float> distance = nearestHit(ray, *entity);
+        if (distance && (!target || *distance < closest_distance)) {
+            closest_distance = *distance;
+            target = entity;
+        }
+    }
+    return target != nullptr;
+}
+
+bool CollisionTools::raycast(const Ogre::Ray& ray, Ogre::Vector3& result, Ogre::Entity*& target,
+                             float& closest_distance, unsigned, unsigned queryMask) {
+    if (!castWithin(std::numeric_limits<float>::infinity(), ray, target, closest_distance, queryMask))
+        return false;
+    result = ray.getPoint(closest_distance);
+    return true;
+}
+
+bool CollisionTools::raycast(const Ogre::Ray& ray, Ogre::Vector3& result, Ogre::MovableObject*& target,
+                             float& closest_distance, unsigned queryTypeMask, unsigned queryMask) {
+    Ogre::Entity* entity = nullptr;
+    const bool hit = raycast(ray, result, entity, closest_distance, queryTypeMask, queryMask);
+    target = entity;
+    return hit;
+}
+
+bool CollisionTools::raycastFromCamera(Ogre::RenderWindow* rw, Ogre::Camera* camera, const Ogre::Vector2& mousecoords,
+                                       Ogre::Vector3& result, Ogre::MovableObject*& target, float& closest_distance,
+                                       unsigned queryTypeMask, unsigned queryMask) {
+    return raycast(rayThroughPixel(*rw, *camera, mousecoords), result, target, closest_distance, queryTypeMask,
+                   queryMask);
+}
+
+bool CollisionTools::raycastFromCamera(Ogre::RenderWindow* rw, Ogre::Camera* camera, const Ogre::Vector2& mousecoords,
+                                       Ogre::Vector3& result, Ogre::Entity*& target, float& closest_distance,
+                                       unsigned queryTypeMask, unsigned queryMask) {
+    return raycast(rayThroughPixel(*rw, *camera, mousecoords), result, target, closest_distance, queryTypeMask,
+                   queryMask);
+}
+
+bool CollisionTools::raycastFromPoint(const Ogre::Vector3& point, const Ogre::Vector3& normal, Ogre::Vector3& result,
+                                      Ogre::MovableObject*& target, float& closest_distance, unsigned queryTypeMask,
+                                      unsigned queryMask) {
+    return raycast(Ogre::Ray(point, normal), result, target, closest_distance, queryTypeMask, queryMask);
+}
+
+bool CollisionTools::raycastFromPoint(const Ogre::Vector3& point, const Ogre::Vector3& normal, Ogre::Vector3& result,
+                                      Ogre::Entity*& target, float& closest_distance, unsigned queryTypeMask,
+                                      unsigned queryMask) {
+    return raycast(Ogre::Ray(point, normal), result, target, closest_distance, queryTypeMask, queryMask);
+}
+
+bool CollisionTools::collidesWithEntity(const Ogre::Vector3& fromPoint, const Ogre::Vector3& toPoint,
+                                        float collisionRadius, float rayHeightLevel, unsigned, unsigned queryMask) {
+    const Ogre::Vector3 raise(0, rayHeightLevel, 0);
+    const Ogre::Vector3 from = fromPoint + raise;
+    Ogre::Vector3 direction = toPoint + raise - from;
+    const float moveLength = direction.normalise();
+    if (moveLength == 0)
+        return false;
+
+    const float reach = moveLength + collisionRadius;
+    Ogre::Entity* entity = nullptr;
+    float distance = 0;
+    return castWithin(reach, Ogre::Ray(from, direction), entity, distance, queryMask) && distance <= reach;
+}
+
+float CollisionTools::entityHeightBelow(const Ogre::Vector3& point, unsigned queryMask) {
+    Ogre::Vector3 hit;
+    Ogre::Entity* entity = nullptr;
+    float distance = 0;
+    return raycastFromPoint(point, Ogre::Vector3::NEGATIVE_UNIT_Y, hit, entity, distance, ~0u, queryMask) ? hit.y : 0;
+}
+
+Ogre::Vector3 CollisionTools::onGround(const Ogre::Vector3& position, const Ogre::Quaternion& orientation,
+                                       bool doTerrainCheck, bool doGridCheck, float gridWidth, unsigned queryMask) {
+    float ground = entityHeightBelow(position, queryMask);
+    if (doGridCheck)
+        ground =
+            std::max(ground, entityHeightBelow(position + orientation * Ogre::Vector3(0, 0, gridWidth), queryMask));
+    if (doTerrainCheck)
+        ground = std::max(ground, mp_QuelmTerrain ? mp_QuelmTerrain->GetElevationAtPos({position.x, 0, position.z})
+                                                  : getTSMHeightAt(position.x, position.z));
+    return {position.x, ground + _heightAdjust, position.z};
+}
+
+void CollisionTools::calculateY(Ogre::SceneNode* n, bool doTerrainCheck, bool doGridCheck, float gridWidth,
+                                unsigned queryMask) {
+    n->setPosition(onGround(n->getPosition(), n->getOrientation(), doTerrainCheck, doGridCheck, gridWidth, queryMask));
+}
+
+void CollisionTools::calculateY(Ogre::Camera* camera, bool doTerrainCheck, bool doGridCheck, float gridWidth,
+                                unsigned queryMask) {
+    QUELM_DEPRECATED_BEGIN
+    camera->setPosition(onGround(camera->getDerivedPosition(), camera->getOrientation(), doTerrainCheck, doGridCheck,
+                                 gridWidth, queryMask));
+    QUELM_DEPRECATED_END
+}
+
+float CollisionTools::getTSMHeightAt(float x, float z) {
+    if (!mTSMRaySceneQuery)
+        return 0;
+    mTSMRaySceneQuery->setRay(Ogre::Ray({x, 9999, z}, Ogre::Vector3::NEGATIVE_UNIT_Y));
+    const Ogre::RaySceneQueryResult& hits = mTSMRaySceneQuery->execute();
+    return !hits.empty() && hits.front().worldFragment ? hits.front().worldFragment->singleIntersection.y : 0;
+}
+
+void CollisionTools::GetMeshInformation(Ogre::MeshPtr mesh, unsigned& vertex_count, Ogre::Vector3*& vertices,
+                                        unsigned& index_count, unsigned*& indices, const Ogre::Vector3& position,
+                                        const Ogre::Quaternion& orient, const Ogre::Vector3& scale) {
+    const WorldMesh world(*mesh, position, orient, scale);
+    vertex_count = static_cast<unsigned>(world.vertices.size());
+    index_count = static_cast<unsigned>(world.indices.size());
+    vertices = newArrayOf(world.vertices);
+    indices = newArrayOf(world.indices);
+}
+
+} // namespace MOC
