@@ -1,0 +1,147 @@
+// The game's speed and size as a player meets them, in software rendering on a virtual display.
+#include "game/core/QuelmGame.h"
+#include "game/effects/SkyX_Quelm.h"
+#include "game/world/QuelmLoader.h"
+#include "game/world/QuelmTerrain.h"
+#include "tests/support/Process.h"
+#include "tests/support/Wait.h"
+#include "tests/support/engine/EngineHarness.h"
+
+#include <OgreViewport.h>
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <fcntl.h>
+#include <fstream>
+#include <unistd.h>
+
+namespace {
+
+template <class Work>
+double millisecondsFor(Work work) {
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+void await(const std::function<bool()>& condition) {
+    if (!waitUntil(condition))
+        throw std::runtime_error("the game did not get there");
+}
+
+double residentMegabytes() {
+    long size = 0, resident = 0;
+    std::ifstream("/proc/self/statm") >> size >> resident;
+    return double(resident * sysconf(_SC_PAGESIZE)) / (1 << 20);
+}
+
+/// The game after its first frame.
+struct Game : EngineHarness {
+    Game() {
+        app.setup();
+        renderFrames();
+    }
+
+    void waitForTerrain() {
+        std::string status;
+        await([&] { return renderFrames() && !app.m_p_Terrain->IsBusy(status); });
+    }
+
+    static double meanFrame() {
+        constexpr int Frames = 240;
+        renderFrames(30);
+        return millisecondsFor([] { renderFrames(Frames); }) / Frames;
+    }
+
+    /// The longest frame of a walk from home into the cave and a little beyond.
+    double walkIntoTheCave() {
+        double longest = 0;
+        for (int framesInside = 0; framesInside < 10; framesInside += app.mp_currentDungeon != nullptr)
+            longest = std::max(longest, millisecondsFor([&] {
+                                   app.moveCamera(Ogre::Radian(0), Ogre::Radian(0), Ogre::Vector3(0, 0, -15));
+                                   renderFrames();
+                               }));
+        return longest;
+    }
+
+    double comeHome() {
+        double longest = millisecondsFor([&] {
+            app.GoHome();
+            renderFrames();
+        });
+        for (int frame = 0; frame < 10; ++frame)
+            longest = std::max(longest, millisecondsFor([] { renderFrames(); }));
+        return longest;
+    }
+
+    QuelmGame app;
+};
+
+/// A frame at the home point under each sky, against a frame of nothing but the terrain and its shadow pass.
+void FrameAtHome(benchmark::State& state) {
+    for (auto _ : state) {
+        Game game;
+        game.waitForTerrain();
+        double worst = 0;
+        for (int preset = 0; preset < 6; ++preset) {
+            setSkyXPreset(game.app.mSceneMgr, gSkyX_Presets[preset], game.app.mCamera);
+            worst =
+                std::max<double>(worst, state.counters["sky" + std::to_string(preset + 1) + "_ms"] = game.meanFrame());
+        }
+
+        game.app.UnloadZone();
+        game.app.mQuelmLoader->Enable_Sky(false);
+        game.app.m_ViewPort->setOverlaysEnabled(false);
+        state.counters["bare_ms"] = game.meanFrame();
+        state.counters["worst_to_bare"] = worst / state.counters["bare_ms"];
+    }
+}
+
+/// Fifty times into the cave and home, the first time while the terrain is still being built.
+void RoundTrips(benchmark::State& state) {
+    for (auto _ : state) {
+        Game game;
+        double entering = 0, leaving = 0;
+        for (int trip = 1; trip <= 50; ++trip) {
+            entering = std::max(entering, game.walkIntoTheCave());
+            leaving = std::max(leaving, game.comeHome());
+            game.clearLog();
+            if (trip == 5 || trip == 50) {
+                game.waitForTerrain();
+                state.counters["resident_after_" + std::to_string(trip) + "_MB"] = residentMegabytes();
+            }
+        }
+        state.counters["longest_entering_ms"] = entering;
+        state.counters["longest_coming_home_ms"] = leaving;
+    }
+}
+
+/// The real program, from being started to its first picture, and from Escape, right then, to its end.
+void StartAndExit(benchmark::State& state) {
+    constexpr char Title[] = "OGRE Render Window";
+    EngineHarness harness;
+    const VirtualDisplay& display = harness.display;
+    for (auto _ : state) {
+        std::optional<Process> game;
+        state.counters["start_ms"] = millisecondsFor([&] {
+            game.emplace(std::vector<std::string>{QUELM_DIST_DIR "/quelmgame"},
+                         [] { dup2(open("/dev/null", O_WRONLY), STDOUT_FILENO); });
+            await([&] { return harness.folder.read("Ogre.log").find("EXIT CreateScene") != std::string::npos; });
+            await([&] { return display.picture(Title).at(500, 60).brightness() > 0; });
+        });
+        state.counters["exit_ms"] = millisecondsFor([&] {
+            display.xdotool("keydown Escape");
+            game->wait();
+        });
+        display.xdotool("keyup Escape");
+    }
+}
+
+// The round trips come first, so that their memory figures hold nothing of an earlier engine.
+BENCHMARK(RoundTrips)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(FrameAtHome)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(StartAndExit)->Iterations(1)->Unit(benchmark::kSecond);
+
+} // namespace
+
+BENCHMARK_MAIN();

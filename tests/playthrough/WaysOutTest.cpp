@@ -1,0 +1,58 @@
+#include "tests/playthrough/RunningGame.h"
+
+#include <gmock/gmock.h>
+
+namespace fs = std::filesystem;
+using testing::AllOf;
+using testing::HasSubstr;
+using testing::Not;
+
+namespace {
+
+class WaysOut : public RunningGame {
+protected:
+    void expectFailureNaming(const std::string& trouble) {
+        EXPECT_EQ(game->wait(), 1);
+        const std::string errors = errorOutput();
+        const std::size_t message = errors.find("quelmgame: ");
+        ASSERT_NE(message, std::string::npos);
+        EXPECT_THAT(errors.substr(message), AllOf(HasSubstr(trouble), Not(HasSubstr("Sanitizer"))));
+    }
+};
+
+TEST_F(WaysOut, MissingFileIsNamedAndGivesStatusOne) {
+    for (const fs::path name :
+         {"plugins.cfg", "resources.cfg", "media/meshes/Sinbad.mesh", "media/heightmaps/terragen_00010001.jpg"}) {
+        SCOPED_TRACE(name);
+        fs::rename(gameFolder / name, folder.path() / "aside");
+        start();
+        expectFailureNaming(name.filename());
+        fs::rename(folder.path() / "aside", gameFolder / name);
+    }
+}
+
+TEST_F(WaysOut, MissingDisplayIsNamedAndGivesStatusOne) {
+    start([] { unsetenv("DISPLAY"); });
+    expectFailureNaming("display");
+}
+
+TEST_F(WaysOut, CancellingTheConfigurationDialogGivesStatusZero) {
+    fs::remove(gameFolder / "ogre.cfg");
+    start();
+    ASSERT_TRUE(until([&] { return display.hasWindow("Rendering Settings"); }));
+    // The dialog is centred on the screen. It may not be showing yet, so its Cancel button is clicked until it acts.
+    EXPECT_TRUE(waitUntil([&] {
+        display.xdotool("mousemove 762 643 click 1");
+        return game->exitStatus().has_value();
+    }));
+    EXPECT_EQ(game->exitStatus(), 0);
+    EXPECT_EQ(logged("Creating Scene"), 0);
+}
+
+TEST_F(WaysOut, CloseButtonGivesStatusZero) {
+    ASSERT_TRUE(startAndWait());
+    display.closeWindow(Title);
+    EXPECT_EQ(game->wait(), 0);
+}
+
+} // namespace
