@@ -15,8 +15,8 @@
 
 namespace {
 
-constexpr std::size_t MEGABYTE = 1000 * 1000;
-constexpr std::size_t WORDS_BETWEEN_SAMPLES = 1000;
+constexpr std::size_t Megabyte = 1000 * 1000;
+constexpr std::size_t WordsBetweenSamples = 1000;
 
 /// A script in the style of a spawn file, removed when the object goes.
 class ScriptFile {
@@ -43,7 +43,7 @@ std::size_t heapInUse() {
 }
 
 void ifstreamWords(benchmark::State& state) {
-    const ScriptFile file(state.range(0) * MEGABYTE);
+    const ScriptFile file(state.range(0) * Megabyte);
     for (auto _ : state) {
         std::ifstream stream(file.path());
         for (std::string word; stream >> word;)
@@ -53,7 +53,7 @@ void ifstreamWords(benchmark::State& state) {
 
 /// Removed comments stay in the reader's cache until they are taken, so memory is constant only for a caller who does.
 void scriptWords(benchmark::State& state, bool takeComments) {
-    const ScriptFile file(state.range(0) * MEGABYTE);
+    const ScriptFile file(state.range(0) * Megabyte);
     std::size_t peak = 0;
     for (auto _ : state) {
         const std::size_t before = heapInUse();
@@ -64,7 +64,7 @@ void scriptWords(benchmark::State& state, bool takeComments) {
         for (std::size_t count = 0; script.ReadScriptWord(word); ++count) {
             if (word.IsEmpty())
                 script.SkipScriptCharacter();
-            if (count % WORDS_BETWEEN_SAMPLES != 0)
+            if (count % WordsBetweenSamples != 0)
                 continue;
             peak = std::max(peak, std::max(heapInUse(), before) - before);
             if (takeComments)

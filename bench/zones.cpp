@@ -71,14 +71,14 @@ void zone(benchmark::State& state, Timed timed, const std::string& category) {
 
 /// A grid of places in and around the box of each solid thing.
 std::vector<Ogre::Vector3> placesAmongEntities(QuelmGame& app) {
-    constexpr float kShares[] = {-0.1f, 0.1f, 0.3f, 0.5f, 0.7f, 0.9f, 1.1f};
+    constexpr float Shares[] = {-0.1f, 0.1f, 0.3f, 0.5f, 0.7f, 0.9f, 1.1f};
     std::vector<Ogre::Vector3> places;
     for (const auto& [name, entity] : app.mSceneMgr->getMovableObjects("Entity")) {
         if (entity->getQueryFlags() != ENTITY_MASK || !entity->isInScene())
             continue;
         const Ogre::AxisAlignedBox& box = entity->getWorldBoundingBox();
-        for (const float x : kShares) {
-            for (const float z : kShares) {
+        for (const float x : Shares) {
+            for (const float z : Shares) {
                 places.push_back(box.getMinimum() + box.getSize() * Ogre::Vector3(x, 0, z));
                 places.back().y = app.m_p_Terrain->GetElevationAtPos(places.back()) + 10;
             }

@@ -23,7 +23,7 @@ void readWords(CKiv::Stream& stream) {
 }
 
 /// Lets the input choose the operations too, so that they meet in every order and under every setting.
-void readMixed(CKiv::Stream& stream, std::string const& choices) {
+void readMixed(CKiv::Stream& stream, const std::string& choices) {
     static char const* const keys[] = {"Entity", "Position", "", nullptr};
     Script_C script(stream, "", "", "A=B;B=A x;E=");
     STRING text;
@@ -78,8 +78,8 @@ void readDeclarations(CKiv::Stream& stream) {
 
     STRING list;
     unsigned long cursor = 0;
-    while (CPlusPlus_ClassDefinition const* cls = reader.GetClasses()->GetNext(cursor)) {
-        if (CPlusPlus_FunctionDefinition const* function = cls->m_Functions.GetLast()) {
+    while (const CPlusPlus_ClassDefinition* cls = reader.GetClasses()->GetNext(cursor)) {
+        if (const CPlusPlus_FunctionDefinition* function = cls->m_Functions.GetLast()) {
             function->MakeArgumentList(list, true);
             function->MakeArgumentList_Sharp(list, true);
         }
@@ -90,14 +90,14 @@ void readDeclarations(CKiv::Stream& stream) {
 class Lengths : public CEquat_User {
 public:
     double GetVariableValue(char* text, int position) override { return std::strlen(text + position); }
-    double GetFunctionValue(STRING const&, char* text, int position) override {
+    double GetFunctionValue(const STRING&, char* text, int position) override {
         if (text[position] != '(')
             std::abort();
         return position;
     }
 };
 
-void evaluate(std::string const& input) {
+void evaluate(const std::string& input) {
     Lengths lengths;
     const STRING text(input.c_str());
     CEquat(&lengths, text).Calculate();
@@ -107,7 +107,7 @@ void evaluate(std::string const& input) {
 
 } // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(std::uint8_t const* data, std::size_t size) {
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     std::string input(data, data + size);
     // Each reader takes a copy of the stream, with a position of its own.
     CKiv::Stream stream;

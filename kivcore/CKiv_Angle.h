@@ -8,8 +8,8 @@ class CKiv_Angle : public CKiv::Value {
 public:
     enum EKIV_AngleUnits { AngleUnits_Radians, AngleUnits_Degrees };
 
-    void SetInDegrees(CKiv::Value const& degrees);
-    void SetInRadians(CKiv::Value const& radians);
+    void SetInDegrees(const CKiv::Value& degrees);
+    void SetInRadians(const CKiv::Value& radians);
     void GetInDegrees(CKiv::Value& degrees) const;
     void GetInRadians(CKiv::Value& radians) const;
     /// Into another angle nothing is converted: both give a plain copy.

@@ -2,7 +2,7 @@
 
 namespace CKiv {
 
-void ApplicationBase::Initialize(int argc, char const** argv, STRING const& resourceFolder) {
+void ApplicationBase::Initialize(int argc, char const** argv, const STRING& resourceFolder) {
     const Filename program = STRING(argc > 0 ? argv[0] : "");
     m_BaseFolder = program.GetPath();
     m_ResourceFolder = resourceFolder;

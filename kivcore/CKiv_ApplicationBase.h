@@ -9,7 +9,7 @@ class ApplicationBase {
 public:
     /// The base folder is that of argv[0]. An empty `resourceFolder` means the base folder, one that begins with '/'
     /// stands as it is, and of any other only the LAST name counts, inside the base folder. `argv` is borrowed.
-    void Initialize(int argc, char const** argv, STRING const& resourceFolder);
+    void Initialize(int argc, char const** argv, const STRING& resourceFolder);
 
     Filename m_BaseFolder;
     Filename m_ResourceFolder;

@@ -21,14 +21,14 @@ public:
     /// The slots grow by `listChunk` (at least 1) at a time, never by doubling. `dataChunk` has no effect.
     Array(unsigned listChunk, unsigned dataChunk) : m_uListChunk(std::max(listChunk, 1u)), m_uDataChunk(dataChunk) {}
     /// Copying is deep: no element is shared.
-    Array(Array const& source) : Array() { *this = source; }
-    Array& operator=(Array const& source);
+    Array(const Array& source) : Array() { *this = source; }
+    Array& operator=(const Array& source);
     virtual ~Array() { Empty(); }
 
     /// Appends a slot that holds no element. Like the two below, false and without effect when memory runs out.
     bool Add() { return AddDirect(nullptr); }
     /// Appends a copy of `*source`.
-    bool Add(T const* source) { return MakeRoom() && AddDirect(source ? new T(*source) : nullptr); }
+    bool Add(const T* source) { return MakeRoom() && AddDirect(source ? new T(*source) : nullptr); }
     /// Appends the object itself, which on success belongs to the array.
     bool AddDirect(T* object);
 
@@ -47,8 +47,8 @@ public:
     T* GetLast() const { return IsEmpty() ? nullptr : Element(m_uCount - 1); }
 
     /// The index of the first element equal to `value`, or -1.
-    std::int64_t Find(T const& value) const;
-    bool ArrayEquals(Array const& other) const;
+    std::int64_t Find(const T& value) const;
+    bool ArrayEquals(const Array& other) const;
 
     unsigned long StartIteration() const { return 0; }
     /// The element at the cursor, which moves on; null at the end. After removing that element, step the cursor back.
@@ -72,7 +72,7 @@ private:
 };
 
 template <class T>
-Array<T>& Array<T>::operator=(Array const& source) {
+Array<T>& Array<T>::operator=(const Array& source) {
     if (this == &source)
         return *this;
     Empty();
@@ -92,7 +92,7 @@ bool Array<T>::AddDirect(T* object) {
 }
 
 template <class T>
-std::int64_t Array<T>::Find(T const& value) const {
+std::int64_t Array<T>::Find(const T& value) const {
     for (std::uint64_t i = 0; i < m_uCount; ++i) {
         if (m_bcpList[i] && *m_bcpList[i] == value)
             return static_cast<std::int64_t>(i);
@@ -101,7 +101,7 @@ std::int64_t Array<T>::Find(T const& value) const {
 }
 
 template <class T>
-bool Array<T>::ArrayEquals(Array const& other) const {
+bool Array<T>::ArrayEquals(const Array& other) const {
     return std::equal(m_bcpList, m_bcpList + m_uCount, other.m_bcpList, other.m_bcpList + other.m_uCount,
                       [](T* mine, T* theirs) { return mine && theirs ? !(*mine != *theirs) : mine == theirs; });
 }

@@ -27,14 +27,14 @@ public:
     };
 
     Distance() = default;
-    Distance(Value const& value, tagEKIV_DistanceUnits unit) : m_value(value), m_unit(unit) {}
-    Distance(Distance const& other) = default;
-    Distance& operator=(Distance const& other) = default;
+    Distance(const Value& value, tagEKIV_DistanceUnits unit) : m_value(value), m_unit(unit) {}
+    Distance(const Distance& other) = default;
+    Distance& operator=(const Distance& other) = default;
     virtual ~Distance();
 
-    bool Set(Value const& value, tagEKIV_DistanceUnits unit);
+    bool Set(const Value& value, tagEKIV_DistanceUnits unit);
     /// Takes the leading number as INCHES, whatever unit the text names.
-    bool SetFromString(STRING const& text);
+    bool SetFromString(const STRING& text);
     /// Such as "3.000000 meters" or, from 12 inches on, "2 Feet, 6.000000 Inches".
     bool GetAsString(STRING& text) const;
 

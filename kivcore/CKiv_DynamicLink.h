@@ -6,8 +6,8 @@ namespace CKiv {
 class DynamicLink {
 public:
     DynamicLink() = default;
-    DynamicLink(DynamicLink const&) = delete;
-    DynamicLink& operator=(DynamicLink const&) = delete;
+    DynamicLink(const DynamicLink&) = delete;
+    DynamicLink& operator=(const DynamicLink&) = delete;
     ~DynamicLink();
 
     /// Releases the library held before, even when the new one can't be loaded.

@@ -22,8 +22,8 @@ public:
     };
 
     Exception(tagKCE_Exception code) : m_type(code) {}
-    Exception(Exception const& other) = default;
-    Exception& operator=(Exception const& other) = default;
+    Exception(const Exception& other) = default;
+    Exception& operator=(const Exception& other) = default;
     virtual ~Exception();
 
     tagKCE_Exception GetType() const { return m_type; }

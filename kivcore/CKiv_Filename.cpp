@@ -14,7 +14,7 @@ struct PathParts {
     Filename name;
     Filename extension;
 
-    explicit PathParts(STRING const& path) {
+    explicit PathParts(const STRING& path) {
         unsigned nameStart = path.GetLength();
         while (nameStart > 0 && !isSeparator(path[nameStart - 1]))
             --nameStart;
@@ -93,7 +93,7 @@ void Filename::RemovePath() {
     *this = GetNameExtension();
 }
 
-void Filename::RemovePath(STRING const& folder) {
+void Filename::RemovePath(const STRING& folder) {
     if (GetLength() == folder.GetLength()) {
         if (*this == folder)
             Empty();
@@ -105,7 +105,7 @@ void Filename::RemovePath(STRING const& folder) {
         TrimLeft(prefix.GetLength());
 }
 
-void Filename::PrependPath(STRING const& folder) {
+void Filename::PrependPath(const STRING& folder) {
     *this = folder + (folder.Right() == '\\' ? "" : "\\") + *this;
 }
 
@@ -131,7 +131,7 @@ void Filename::EnsureTrailingSlash() {
 
 bool Filename::FileExists() const {
     const int file = Platform::OpenFile(c_str(), true);
-    if (file == Platform::kNoFile)
+    if (file == Platform::NoFile)
         return false;
     Platform::CloseFile(file);
     return true;
@@ -141,11 +141,11 @@ bool Filename::UnLink() const {
     return Platform::RemoveFile(c_str());
 }
 
-bool Filename::Rename(STRING const& from, STRING const& to) {
+bool Filename::Rename(const STRING& from, const STRING& to) {
     return Platform::RenameFile(from.c_str(), to.c_str());
 }
 
-bool Filename::MatchesWildcard(STRING const& pattern) const {
+bool Filename::MatchesWildcard(const STRING& pattern) const {
     return WildcardMatch(c_str(), pattern.c_str());
 }
 

@@ -13,9 +13,9 @@ public:
     Filename(char* path) : STRING(path) {}
     /// Above 2046 bytes, throws Exception (EKIV_EXC_STRING_LIMITATION); the other constructors have no limit.
     Filename(char const* path);
-    Filename(STRING const& path) : STRING(path) {}
-    Filename(Filename const& other) = default;
-    Filename& operator=(Filename const& other) = default;
+    Filename(const STRING& path) : STRING(path) {}
+    Filename(const Filename& other) = default;
+    Filename& operator=(const Filename& other) = default;
     using STRING::operator=;
     ~Filename() override;
 
@@ -28,16 +28,16 @@ public:
 
     /// Replaces the parts that aren't null. A folder of "." is left out of the result.
     void SetComponents(char const* folder, char const* name, char const* extension);
-    void SetPath(STRING const& folder) { SetComponents(folder.c_str(), nullptr, nullptr); }
-    void SetName(STRING const& name) { SetComponents(nullptr, name.c_str(), nullptr); }
-    void SetExtention(STRING const& extension) { SetComponents(nullptr, nullptr, extension.c_str()); }
+    void SetPath(const STRING& folder) { SetComponents(folder.c_str(), nullptr, nullptr); }
+    void SetName(const STRING& name) { SetComponents(nullptr, name.c_str(), nullptr); }
+    void SetExtention(const STRING& extension) { SetComponents(nullptr, nullptr, extension.c_str()); }
 
     void RemovePath();
     /// Cuts `folder` off the front when the path begins with exactly that text and its separator ('\' unless
     /// `folder` brings its own), and empties a path that is the folder itself.
-    void RemovePath(STRING const& folder);
+    void RemovePath(const STRING& folder);
     /// Puts `folder` in front, and a '\' between unless it ends in one: even after a '/' or an empty folder.
-    void PrependPath(STRING const& folder);
+    void PrependPath(const STRING& folder);
     /// Moves the text up to and including the first '\' into `first`; false without one. A '/' does not count.
     bool GetNextSubdir(Filename& first);
     void RemoveTrailingSlash();
@@ -49,8 +49,8 @@ public:
     /// Deletes the file.
     bool UnLink() const;
     /// Never overwrites: false when `to` exists.
-    static bool Rename(STRING const& from, STRING const& to);
-    bool MatchesWildcard(STRING const& pattern) const;
+    static bool Rename(const STRING& from, const STRING& to);
+    bool MatchesWildcard(const STRING& pattern) const;
 };
 
 /// True when the whole text matches, in either case: '?' stands for one byte and '*' for any run of bytes.

@@ -6,10 +6,10 @@
 class CKiv_MatrixDoubles : public CKiv_2dArrayDouble {
 public:
     /// `size` is (columns, rows), rounded.
-    explicit CKiv_MatrixDoubles(CKiv::Size2d const& size);
+    explicit CKiv_MatrixDoubles(const CKiv::Size2d& size);
 
-    bool IsSameSize(CKiv_MatrixDoubles const& other) const;
+    bool IsSameSize(const CKiv_MatrixDoubles& other) const;
     /// Both do NOTHING: the matrix stays as it is.
-    CKiv_MatrixDoubles& operator*=(CKiv_MatrixDoubles const&) { return *this; }
-    CKiv_MatrixDoubles& operator=(CKiv_MatrixDoubles const&) { return *this; }
+    CKiv_MatrixDoubles& operator*=(const CKiv_MatrixDoubles&) { return *this; }
+    CKiv_MatrixDoubles& operator=(const CKiv_MatrixDoubles&) { return *this; }
 };

@@ -6,14 +6,14 @@
 /// separate folders.
 namespace CKiv::Platform {
 
-constexpr int kNoFile = -1;
+constexpr int NoFile = -1;
 
-/// A descriptor, or kNoFile. Opening for writing keeps the contents and creates a missing file. A folder never opens.
+/// A descriptor, or NoFile. Opening for writing keeps the contents and creates a missing file. A folder never opens.
 int OpenFile(char const* path, bool readOnly);
 void CloseFile(int file);
 /// Both give the bytes that were transferred: 0 for a failure.
 unsigned ReadFile(int file, void* buffer, unsigned count);
-unsigned WriteFile(int file, void const* data, unsigned count);
+unsigned WriteFile(int file, const void* data, unsigned count);
 /// These three give -1 for a failure.
 long long SeekFile(int file, long long position);
 long long TellFile(int file);
@@ -34,8 +34,8 @@ std::tm UtcNow();
 class NeutralLocale {
 public:
     NeutralLocale();
-    NeutralLocale(NeutralLocale const&) = delete;
-    NeutralLocale& operator=(NeutralLocale const&) = delete;
+    NeutralLocale(const NeutralLocale&) = delete;
+    NeutralLocale& operator=(const NeutralLocale&) = delete;
     ~NeutralLocale();
 
 private:

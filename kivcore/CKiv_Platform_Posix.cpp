@@ -28,15 +28,15 @@ auto uninterrupted(Call call) {
     return result;
 }
 
-int openUnlessFolder(std::string const& path, int flags) {
+int openUnlessFolder(const std::string& path, int flags) {
     const int file = uninterrupted([&] { return ::open(path.c_str(), flags | O_CLOEXEC, S_IRUSR | S_IWUSR); });
     if (file < 0)
-        return kNoFile;
+        return NoFile;
     struct stat status;
     if (::fstat(file, &status) == 0 && !S_ISDIR(status.st_mode))
         return file;
     CloseFile(file);
-    return kNoFile;
+    return NoFile;
 }
 
 locale_t neutralLocale() {
@@ -51,10 +51,10 @@ int OpenFile(char const* path, bool readOnly) {
     if (readOnly)
         return openUnlessFolder(native, O_RDONLY);
     for (int flags : {O_RDWR, O_RDWR | O_APPEND, O_RDWR | O_CREAT}) {
-        if (const int file = openUnlessFolder(native, flags); file != kNoFile)
+        if (const int file = openUnlessFolder(native, flags); file != NoFile)
             return file;
     }
-    return kNoFile;
+    return NoFile;
 }
 
 void CloseFile(int file) {
@@ -66,7 +66,7 @@ unsigned ReadFile(int file, void* buffer, unsigned count) {
     return done > 0 ? static_cast<unsigned>(done) : 0;
 }
 
-unsigned WriteFile(int file, void const* data, unsigned count) {
+unsigned WriteFile(int file, const void* data, unsigned count) {
     auto* bytes = static_cast<char const*>(data);
     unsigned total = 0;
     while (total < count) {

@@ -4,7 +4,7 @@ namespace CKiv {
 
 Position3d::~Position3d() = default;
 
-bool Position3d::Set(Position3d const& other) {
+bool Position3d::Set(const Position3d& other) {
     *this = other;
     return true;
 }
@@ -21,7 +21,7 @@ void Position3d::Get(UINT& x, UINT& y, UINT& z) const {
     z = m_positionZ.GetValue_UINT();
 }
 
-bool Position3d::operator==(Position3d const& other) const {
+bool Position3d::operator==(const Position3d& other) const {
     return m_positionX == other.m_positionX && m_positionY == other.m_positionY && m_positionZ == other.m_positionZ;
 }
 

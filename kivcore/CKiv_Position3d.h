@@ -8,21 +8,21 @@ namespace CKiv {
 class Position3d : public CKiv_Object {
 public:
     Position3d() = default;
-    Position3d(Value const& x, Value const& y, Value const& z) : m_positionX(x), m_positionY(y), m_positionZ(z) {}
-    Position3d(Position3d const& other) = default;
-    Position3d& operator=(Position3d const& other) = default;
+    Position3d(const Value& x, const Value& y, const Value& z) : m_positionX(x), m_positionY(y), m_positionZ(z) {}
+    Position3d(const Position3d& other) = default;
+    Position3d& operator=(const Position3d& other) = default;
     virtual ~Position3d();
 
-    bool Set(Value const& x, Value const& y, Value const& z) { return Set(Position3d(x, y, z)); }
-    bool Set(Position3d const& other);
+    bool Set(const Value& x, const Value& y, const Value& z) { return Set(Position3d(x, y, z)); }
+    bool Set(const Position3d& other);
     void Get(Value& x, Value& y, Value& z) const;
     /// The components, rounded.
     void Get(UINT& x, UINT& y, UINT& z) const;
-    Value const& GetX() const { return m_positionX; }
-    Value const& GetY() const { return m_positionY; }
-    Value const& GetZ() const { return m_positionZ; }
+    const Value& GetX() const { return m_positionX; }
+    const Value& GetY() const { return m_positionY; }
+    const Value& GetZ() const { return m_positionZ; }
 
-    bool operator==(Position3d const& other) const;
+    bool operator==(const Position3d& other) const;
 
 private:
     Value m_positionX;

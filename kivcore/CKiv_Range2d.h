@@ -18,7 +18,7 @@ public:
         EKIV_RANGE_ROWS,    ///< Its rows one by one, each from x = 0 to its right edge.
     };
 
-    explicit Range2dU(Rect2dU const& rect, tagEKIV_DistanceUnits rangeType = EKIV_RANGE_RANGE)
+    explicit Range2dU(const Rect2dU& rect, tagEKIV_DistanceUnits rangeType = EKIV_RANGE_RANGE)
         : m_rect(rect), m_rangeType(rangeType) {}
 
     /// Puts the cursor on the first cell; always true.

@@ -15,15 +15,15 @@ public:
     Rectangle2d() = default;
     Rectangle2d(Component x, Component y, Component width, Component height)
         : m_position(x, y), m_size(width, height) {}
-    Rectangle2d(P const& position, P const& size) : m_position(position), m_size(size) {}
+    Rectangle2d(const P& position, const P& size) : m_position(position), m_size(size) {}
 
     void Set(Component x, Component y, Component width, Component height) { *this = {x, y, width, height}; }
-    void Set(P const& position, P const& size) { *this = {position, size}; }
+    void Set(const P& position, const P& size) { *this = {position, size}; }
     /// Also moves the rectangle to (0, 0).
-    void Set(P const& size) { Set(P(), size); }
-    void Set(R const& other) { *this = other; }
-    void SetPosition(P const& position) { m_position = position; }
-    void SetSize(P const& size) { m_size = size; }
+    void Set(const P& size) { Set(P(), size); }
+    void Set(const R& other) { *this = other; }
+    void SetPosition(const P& position) { m_position = position; }
+    void SetSize(const P& size) { m_size = size; }
 
     void Get(P& position, P& size) const {
         position = m_position;
@@ -41,7 +41,7 @@ public:
     N Width() const { return m_size.GetX(); }
     N Height() const { return m_size.GetY(); }
 
-    bool operator==(R const& other) const { return m_position == other.TopLeft() && m_size == other.GetSize(); }
+    bool operator==(const R& other) const { return m_position == other.TopLeft() && m_size == other.GetSize(); }
     /// True when the other lies inside this one; their edges may touch.
     bool Encapsulates(R other) const { return !(other.TopLeft() < m_position || other.BottomRight() > BottomRight()); }
 
@@ -71,9 +71,9 @@ public:
     /// Scales both position and size, truncating.
     Rect2dU operator*(double factor) const { return {TopLeft() * factor, GetSize() * factor}; }
     /// The rectangle around both; an empty one still counts with its position.
-    Rect2dU operator+(Rect2dU const& other) const;
+    Rect2dU operator+(const Rect2dU& other) const;
     /// Grows around the other, even an empty one. While this one is empty, it becomes the other.
-    void OR(Rect2dU const& other);
+    void OR(const Rect2dU& other);
 };
 
 } // namespace CKiv

@@ -5,10 +5,10 @@
 #include <cstdlib>
 
 namespace {
-constexpr unsigned kGrowthMargin = 4;
+constexpr unsigned GrowthMargin = 4;
 }
 
-CKiv_ReferencedAllocation::CKiv_ReferencedAllocation(CKiv_ReferencedAllocation const* other)
+CKiv_ReferencedAllocation::CKiv_ReferencedAllocation(const CKiv_ReferencedAllocation* other)
     : CKiv_ReferencedPointer(other) {
     if (!other)
         return;
@@ -48,16 +48,16 @@ bool CKiv_ReferencedAllocation::SetToAllocation(CKiv_ReferencedAllocation& other
     return true;
 }
 
-bool CKiv_ReferencedAllocation::SetToData(void const* data, unsigned long size) {
+bool CKiv_ReferencedAllocation::SetToData(const void* data, unsigned long size) {
     // The data may lie in the present block, which this second holder keeps alive across the resizing.
     const CKiv_ReferencedAllocation present(this);
     if (size > UINT_MAX || !SetBytesAllocated(static_cast<unsigned>(size)))
         return false;
-    std::copy_n(static_cast<unsigned char const*>(data), size, m_pointer);
+    std::copy_n(static_cast<const unsigned char*>(data), size, m_pointer);
     return true;
 }
 
-bool CKiv_ReferencedAllocation::SetToMemory(void const* memory, unsigned long size) {
+bool CKiv_ReferencedAllocation::SetToMemory(const void* memory, unsigned long size) {
     if (size > UINT_MAX)
         return false;
     Free();
@@ -78,7 +78,7 @@ void CKiv_ReferencedAllocation::ReleaseMemoryAssignment() {
 bool CKiv_ReferencedAllocation::EnsureBytesAllocated(unsigned size) {
     if (size <= m_bytesAllocated)
         return true;
-    return size <= kMaxBytes && SetBytesAllocated(size + kGrowthMargin);
+    return size <= MaxBytes && SetBytesAllocated(size + GrowthMargin);
 }
 
 bool CKiv_ReferencedAllocation::SetBytesAllocated(unsigned size) {

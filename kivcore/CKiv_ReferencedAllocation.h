@@ -8,12 +8,12 @@
 class CKiv_ReferencedAllocation : public CKiv_ReferencedPointer {
 public:
     /// The largest request that EnsureBytesAllocated() grants.
-    static constexpr unsigned kMaxBytes = 640000000;
+    static constexpr unsigned MaxBytes = 640000000;
 
     /// Shares the block of `other`; without one, starts empty.
-    explicit CKiv_ReferencedAllocation(CKiv_ReferencedAllocation const* other = nullptr);
-    CKiv_ReferencedAllocation(CKiv_ReferencedAllocation const& other) = default;
-    CKiv_ReferencedAllocation& operator=(CKiv_ReferencedAllocation const& other) = default;
+    explicit CKiv_ReferencedAllocation(const CKiv_ReferencedAllocation* other = nullptr);
+    CKiv_ReferencedAllocation(const CKiv_ReferencedAllocation& other) = default;
+    CKiv_ReferencedAllocation& operator=(const CKiv_ReferencedAllocation& other) = default;
     using CKiv_ReferencedPointer::operator=;
     ~CKiv_ReferencedAllocation() override;
 
@@ -26,9 +26,9 @@ public:
     /// Becomes a further holder of the other's block.
     bool SetToAllocation(CKiv_ReferencedAllocation& other);
     /// Holds a copy of the bytes.
-    bool SetToData(void const* data, unsigned long size);
+    bool SetToData(const void* data, unsigned long size);
     /// Wraps memory that stays the caller's. From then on this allocation can never be resized.
-    bool SetToMemory(void const* memory, unsigned long size);
+    bool SetToMemory(const void* memory, unsigned long size);
     /// Forgets borrowed memory; does nothing to an owned block.
     void ReleaseMemoryAssignment();
 

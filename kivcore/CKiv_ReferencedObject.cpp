@@ -2,16 +2,16 @@
 
 #include <algorithm>
 
-CKiv_ReferencedObject::CKiv_ReferencedObject(CKiv_ReferencedObject const* other) {
+CKiv_ReferencedObject::CKiv_ReferencedObject(const CKiv_ReferencedObject* other) {
     if (other)
         ShareCounterOf(*other);
     else
         m_pReferenceCount = new int(1);
 }
 
-CKiv_ReferencedObject::CKiv_ReferencedObject(CKiv_ReferencedObject const& other) : CKiv_ReferencedObject(&other) {}
+CKiv_ReferencedObject::CKiv_ReferencedObject(const CKiv_ReferencedObject& other) : CKiv_ReferencedObject(&other) {}
 
-CKiv_ReferencedObject& CKiv_ReferencedObject::operator=(CKiv_ReferencedObject const& other) {
+CKiv_ReferencedObject& CKiv_ReferencedObject::operator=(const CKiv_ReferencedObject& other) {
     if (m_pReferenceCount != other.m_pReferenceCount) {
         ReleaseCounter();
         ShareCounterOf(other);
@@ -46,7 +46,7 @@ void CKiv_ReferencedObject::StopSharing() {
     m_pReferenceCount = own;
 }
 
-void CKiv_ReferencedObject::ShareCounterOf(CKiv_ReferencedObject const& other) {
+void CKiv_ReferencedObject::ShareCounterOf(const CKiv_ReferencedObject& other) {
     m_pReferenceCount = other.m_pReferenceCount;
     // A live holder that had counted itself out still uses the counter, so it is counted in again.
     if (GetReferenceCount() == 0)

@@ -7,10 +7,10 @@
 class CKiv_ReferencedObject : public CKiv_Object {
 public:
     /// Joins the holders of `other`; without one, starts a new counter at 1.
-    explicit CKiv_ReferencedObject(CKiv_ReferencedObject const* other = nullptr);
-    CKiv_ReferencedObject(CKiv_ReferencedObject const& other);
+    explicit CKiv_ReferencedObject(const CKiv_ReferencedObject* other = nullptr);
+    CKiv_ReferencedObject(const CKiv_ReferencedObject& other);
     /// Gives up its own reference and joins the holders of `other`.
-    CKiv_ReferencedObject& operator=(CKiv_ReferencedObject const& other);
+    CKiv_ReferencedObject& operator=(const CKiv_ReferencedObject& other);
     virtual ~CKiv_ReferencedObject();
 
     /// A further holder of the same resource, for the caller to delete.
@@ -30,6 +30,6 @@ protected:
     int* m_pReferenceCount = nullptr;
 
 private:
-    void ShareCounterOf(CKiv_ReferencedObject const& other);
+    void ShareCounterOf(const CKiv_ReferencedObject& other);
     void ReleaseCounter();
 };

@@ -2,10 +2,10 @@
 
 #include <cstdlib>
 
-CKiv_ReferencedPointer::CKiv_ReferencedPointer(CKiv_ReferencedPointer const* other)
+CKiv_ReferencedPointer::CKiv_ReferencedPointer(const CKiv_ReferencedPointer* other)
     : CKiv_ReferencedObject(other), m_pointer(other ? other->m_pointer : nullptr) {}
 
-CKiv_ReferencedPointer& CKiv_ReferencedPointer::operator=(CKiv_ReferencedPointer const& other) {
+CKiv_ReferencedPointer& CKiv_ReferencedPointer::operator=(const CKiv_ReferencedPointer& other) {
     if (this != &other) {
         Delete();
         CKiv_ReferencedObject::operator=(other);

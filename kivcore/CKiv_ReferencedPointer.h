@@ -6,10 +6,10 @@
 class CKiv_ReferencedPointer : public CKiv_ReferencedObject {
 public:
     /// Shares the block of `other`; without one, points at nothing.
-    explicit CKiv_ReferencedPointer(CKiv_ReferencedPointer const* other = nullptr);
-    CKiv_ReferencedPointer(CKiv_ReferencedPointer const& other) = default;
+    explicit CKiv_ReferencedPointer(const CKiv_ReferencedPointer* other = nullptr);
+    CKiv_ReferencedPointer(const CKiv_ReferencedPointer& other) = default;
     /// Gives up its own block as Delete() does, then shares that of `other`.
-    CKiv_ReferencedPointer& operator=(CKiv_ReferencedPointer const& other);
+    CKiv_ReferencedPointer& operator=(const CKiv_ReferencedPointer& other);
     ~CKiv_ReferencedPointer() override;
 
     /// Sets the pointer only: a block held before is not freed.

@@ -9,16 +9,16 @@ namespace CKiv {
 /// so a value that is read keeps whatever default the caller put in it.
 class Registry {
 public:
-    explicit Registry(STRING const& name) : m_csRegname(name) {}
+    explicit Registry(const STRING& name) : m_csRegname(name) {}
 
-    bool PutValue(STRING const& /*key*/, Value const&) { return true; }
-    bool PutDouble(STRING const& /*key*/, double) { return true; }
-    bool PutString(STRING const& /*key*/, STRING const&) { return true; }
-    bool PutUINT(STRING const& /*key*/, unsigned) { return true; }
-    bool GetValue(STRING const& /*key*/, Value&) const { return true; }
-    bool GetDouble(STRING const& /*key*/, double&) const { return true; }
-    bool GetString(STRING const& /*key*/, STRING&) const { return true; }
-    bool GetUINT(STRING const& /*key*/, unsigned&) const { return true; }
+    bool PutValue(const STRING& /*key*/, const Value&) { return true; }
+    bool PutDouble(const STRING& /*key*/, double) { return true; }
+    bool PutString(const STRING& /*key*/, const STRING&) { return true; }
+    bool PutUINT(const STRING& /*key*/, unsigned) { return true; }
+    bool GetValue(const STRING& /*key*/, Value&) const { return true; }
+    bool GetDouble(const STRING& /*key*/, double&) const { return true; }
+    bool GetString(const STRING& /*key*/, STRING&) const { return true; }
+    bool GetUINT(const STRING& /*key*/, unsigned&) const { return true; }
 
 private:
     STRING m_csRegname;

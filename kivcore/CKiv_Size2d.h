@@ -20,7 +20,7 @@ template <class S, class N>
 class Pair2d : public CKiv_Object {
 public:
     /// How a component is passed: a Value by reference, a number as it is.
-    using Component = std::conditional_t<std::is_class_v<N>, N const&, N>;
+    using Component = std::conditional_t<std::is_class_v<N>, const N&, N>;
 
     Pair2d() = default;
     Pair2d(Component x, Component y) : m_dimensionX(x), m_dimensionY(y) {}
@@ -35,7 +35,7 @@ public:
         *this = Pair2d(x, y);
         return true;
     }
-    bool Set(S const& other) { return Set(other.GetX(), other.GetY()); }
+    bool Set(const S& other) { return Set(other.GetX(), other.GetY()); }
     void SetX(Component x) { m_dimensionX = x; }
     void SetY(Component y) { m_dimensionY = y; }
     void IncrementX() { m_dimensionX += N(1); }
@@ -43,26 +43,26 @@ public:
     void DecrementX() { m_dimensionX -= N(1); }
     void DecrementY() { m_dimensionY -= N(1); }
 
-    S operator+(S const& other) const { return S(GetX() + other.GetX(), GetY() + other.GetY()); }
-    S operator-(S const& other) const { return S(GetX() - other.GetX(), GetY() - other.GetY()); }
-    S operator*(S const& other) const { return S(GetX() * other.GetX(), GetY() * other.GetY()); }
-    S operator/(S const& other) const { return S(Divide(GetX(), other.GetX()), Divide(GetY(), other.GetY())); }
+    S operator+(const S& other) const { return S(GetX() + other.GetX(), GetY() + other.GetY()); }
+    S operator-(const S& other) const { return S(GetX() - other.GetX(), GetY() - other.GetY()); }
+    S operator*(const S& other) const { return S(GetX() * other.GetX(), GetY() * other.GetY()); }
+    S operator/(const S& other) const { return S(Divide(GetX(), other.GetX()), Divide(GetY(), other.GetY())); }
     S operator*(double factor) const { return Narrow(double(GetX()) * factor, double(GetY()) * factor); }
     S operator/(double divisor) const { return Narrow(double(GetX()) / divisor, double(GetY()) / divisor); }
-    void operator+=(S const& other) { Set(*this + other); }
-    void operator-=(S const& other) { Set(*this - other); }
-    void operator*=(S const& other) { Set(*this * other); }
+    void operator+=(const S& other) { Set(*this + other); }
+    void operator-=(const S& other) { Set(*this - other); }
+    void operator*=(const S& other) { Set(*this * other); }
     void operator*=(double factor) { Set(*this * factor); }
 
-    bool operator==(S const& other) const { return GetX() == other.GetX() && GetY() == other.GetY(); }
+    bool operator==(const S& other) const { return GetX() == other.GetX() && GetY() == other.GetY(); }
     /// True when EITHER component is in that relation, so a < b and b < a can both hold. This is no order to sort by.
-    bool operator<(S const& other) const { return GetX() < other.GetX() || GetY() < other.GetY(); }
-    bool operator>(S const& other) const { return GetX() > other.GetX() || GetY() > other.GetY(); }
-    bool operator<=(S const& other) const { return GetX() <= other.GetX() || GetY() <= other.GetY(); }
-    bool operator>=(S const& other) const { return GetX() >= other.GetX() || GetY() >= other.GetY(); }
+    bool operator<(const S& other) const { return GetX() < other.GetX() || GetY() < other.GetY(); }
+    bool operator>(const S& other) const { return GetX() > other.GetX() || GetY() > other.GetY(); }
+    bool operator<=(const S& other) const { return GetX() <= other.GetX() || GetY() <= other.GetY(); }
+    bool operator>=(const S& other) const { return GetX() >= other.GetX() || GetY() >= other.GetY(); }
 
     /// The index of a point in a raster of this extent, row by row. Size2d rounds it; Size2dF truncates.
-    UINT GetIndex(S const& point) const {
+    UINT GetIndex(const S& point) const {
         const N index = point.GetX() + point.GetY() * GetX();
         if constexpr (std::is_floating_point_v<N>)
             return TruncateToUINT(index);
@@ -70,19 +70,19 @@ public:
             return static_cast<UINT>(index);
     }
     /// True for a point from (0, 0) up to, not including, this extent.
-    bool Encapsulates(S const& point) const { return !(point >= S(GetX(), GetY())) && !(point < S()); }
+    bool Encapsulates(const S& point) const { return !(point >= S(GetX(), GetY())) && !(point < S()); }
 
     /// Component by component; a tie takes b's.
-    static S Minimum(S const& a, S const& b) {
+    static S Minimum(const S& a, const S& b) {
         return Choose(a, b, [](N x, N y) { return x < y; });
     }
-    static S Maximum(S const& a, S const& b) {
+    static S Maximum(const S& a, const S& b) {
         return Choose(a, b, [](N x, N y) { return x > y; });
     }
 
 protected:
     template <class Wins>
-    static S Choose(S const& a, S const& b, Wins wins) {
+    static S Choose(const S& a, const S& b, Wins wins) {
         return S((wins(a.GetX(), b.GetX()) ? a : b).GetX(), (wins(a.GetY(), b.GetY()) ? a : b).GetY());
     }
 
@@ -116,30 +116,30 @@ public:
 
     void Zero() { this->Set(S()); }
     /// The remainders of the components as UINTs (a Value rounds); 0 for a divisor of 0.
-    S operator%(S const& other) const {
+    S operator%(const S& other) const {
         return S(Remainder(this->GetX(), other.GetX()), Remainder(this->GetY(), other.GetY()));
     }
 
-    bool IterateX(S const& bound) { return StepX(S(), bound, N(1)); }
-    bool IterateY(S const& bound) { return StepY(S(), bound, N(1)); }
+    bool IterateX(const S& bound) { return StepX(S(), bound, N(1)); }
+    bool IterateY(const S& bound) { return StepY(S(), bound, N(1)); }
     /// Row by row, x fastest.
-    bool Iterate(S const& bound) { return IterateX(bound) || IterateY(bound); }
-    bool Iterate(S const& bound, S const& step) {
+    bool Iterate(const S& bound) { return IterateX(bound) || IterateY(bound); }
+    bool Iterate(const S& bound, const S& step) {
         return StepX(S(), bound, step.GetX()) || StepY(S(), bound, step.GetY());
     }
-    bool IterateX(R const& rect) { return StepX(rect.TopLeft(), rect.BottomRight(), N(1)); }
-    bool IterateY(R const& rect) { return StepY(rect.TopLeft(), rect.BottomRight(), N(1)); }
-    bool Iterate(R const& rect) { return IterateX(rect) || IterateY(rect); }
+    bool IterateX(const R& rect) { return StepX(rect.TopLeft(), rect.BottomRight(), N(1)); }
+    bool IterateY(const R& rect) { return StepY(rect.TopLeft(), rect.BottomRight(), N(1)); }
+    bool Iterate(const R& rect) { return IterateX(rect) || IterateY(rect); }
 
 private:
     static UINT Remainder(UINT dividend, UINT divisor) { return divisor == 0 ? 0 : dividend % divisor; }
 
-    bool StepX(S const& start, S const& end, N step) {
+    bool StepX(const S& start, const S& end, N step) {
         const bool inside = this->GetX() + step < end.GetX();
         this->SetX(inside ? this->GetX() + step : start.GetX());
         return inside;
     }
-    bool StepY(S const& start, S const& end, N step) {
+    bool StepY(const S& start, const S& end, N step) {
         const bool inside = this->GetY() + step < end.GetY();
         this->SetY(inside ? this->GetY() + step : start.GetY());
         return inside;
@@ -151,7 +151,7 @@ class Size2d : public RasterPair2d<Size2d, Value, Rect2d> {
 public:
     using RasterPair2d::RasterPair2d;
     Size2d() = default;
-    Size2d(Size2dU const& other);
+    Size2d(const Size2dU& other);
 
     using RasterPair2d::Get;
     /// The components, rounded.
@@ -162,7 +162,7 @@ public:
     bool Product(double& product) const;
     /// Does nothing and gives false.
     bool Product(Value&) const { return false; }
-    double DistanceTo(Size2d const& other) const;
+    double DistanceTo(const Size2d& other) const;
 };
 
 /// A pair of unsigned 32-bit integers.
@@ -171,15 +171,15 @@ public:
     using RasterPair2d::RasterPair2d;
     Size2dU() = default;
     /// Rounds.
-    Size2dU(Size2d const& other);
+    Size2dU(const Size2d& other);
 
     UINT Product() const { return GetX() * GetY(); }
     /// True unless the product is 0.
     bool Product(UINT& product) const { return (product = Product()) != 0; }
 
     /// As Minimum() and Maximum(), with the bits read as signed integers.
-    static Size2dU IMinimum(Size2dU const& a, Size2dU const& b);
-    static Size2dU IMaximum(Size2dU const& a, Size2dU const& b);
+    static Size2dU IMinimum(const Size2dU& a, const Size2dU& b);
+    static Size2dU IMaximum(const Size2dU& a, const Size2dU& b);
 };
 
 /// A pair of floats.
@@ -187,7 +187,7 @@ class Size2dF : public Pair2d<Size2dF, float> {
 public:
     using Pair2d::Pair2d;
     Size2dF() = default;
-    Size2dF(Size2d const& other);
+    Size2dF(const Size2d& other);
 
     float Product() const { return GetX() * GetY(); }
     /// True unless the product is 0.
@@ -195,8 +195,8 @@ public:
 
     /// As Minimum() and Maximum(), comparing whole parts as Value's int conversion gives them. The component that is
     /// chosen keeps its fraction.
-    static Size2dF IMinimum(Size2dF const& a, Size2dF const& b);
-    static Size2dF IMaximum(Size2dF const& a, Size2dF const& b);
+    static Size2dF IMinimum(const Size2dF& a, const Size2dF& b);
+    static Size2dF IMaximum(const Size2dF& a, const Size2dF& b);
 };
 
 using Area2d = Size2d;

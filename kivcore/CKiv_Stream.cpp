@@ -2,15 +2,15 @@
 
 namespace CKiv {
 
-Stream::Stream(Stream const& other, bool flag) : Stream(flag) {
+Stream::Stream(const Stream& other, bool flag) : Stream(flag) {
     *this = other;
 }
 
-Stream::Stream(Filename const& name, bool readOnly, bool flag) : m_bReadOnly(readOnly), m_bFlag(flag) {
+Stream::Stream(const Filename& name, bool readOnly, bool flag) : m_bReadOnly(readOnly), m_bFlag(flag) {
     AttachFile(name, readOnly);
 }
 
-Stream& Stream::operator=(Stream const& other) {
+Stream& Stream::operator=(const Stream& other) {
     m_pSource.reset(other.m_pSource ? other.m_pSource->Dup() : nullptr);
     m_bAttached = other.m_bAttached;
     m_bReadOnly = other.m_bReadOnly;
@@ -19,7 +19,7 @@ Stream& Stream::operator=(Stream const& other) {
 
 Stream::~Stream() = default;
 
-bool Stream::Seek(long long const& offset, unsigned long const& origin, unsigned long long* newPosition) {
+bool Stream::Seek(const long long& offset, const unsigned long& origin, unsigned long long* newPosition) {
     return m_pSource && m_pSource->Seek(offset, origin, newPosition);
 }
 
@@ -36,7 +36,7 @@ bool Stream::OnAttach() {
     return true;
 }
 
-bool Stream::AttachFile(Filename const& name, bool readOnly) {
+bool Stream::AttachFile(const Filename& name, bool readOnly) {
     Detach();
     m_pSource = std::make_unique<StreamSource_File>(name, readOnly);
     if (Open())
@@ -45,7 +45,7 @@ bool Stream::AttachFile(Filename const& name, bool readOnly) {
     return false;
 }
 
-bool Stream::AppendToFile(Filename const& name) {
+bool Stream::AppendToFile(const Filename& name) {
     if (!AttachFile(name, false))
         return false;
     const long long size = static_cast<StreamSource_File&>(*m_pSource).GetFileHandle()->GetSize();
@@ -56,7 +56,7 @@ bool Stream::AppendToFile(Filename const& name) {
     return false;
 }
 
-bool Stream::CreateAFile(Filename const& name) {
+bool Stream::CreateAFile(const Filename& name) {
     Detach();
     name.UnLink();
     return !name.FileExists() && AppendToFile(name);
@@ -68,7 +68,7 @@ bool Stream::AttachMemory(void* block, unsigned long size) {
     return OnAttach();
 }
 
-bool Stream::AttachStream(Stream const& other) {
+bool Stream::AttachStream(const Stream& other) {
     *this = other;
     return true;
 }
@@ -80,7 +80,7 @@ bool Stream::Detach() {
 }
 
 bool Stream::GetFilename(STRING& name) const {
-    auto* file = dynamic_cast<StreamSource_File const*>(m_pSource.get());
+    auto* file = dynamic_cast<const StreamSource_File*>(m_pSource.get());
     if (file)
         file->GetFilename(name);
     return file != nullptr;
@@ -101,11 +101,11 @@ bool Stream::ReadAhead(void* buffer, unsigned count, unsigned* done) {
     return read;
 }
 
-bool Stream::Write(void const* data, unsigned count, unsigned* done) {
+bool Stream::Write(const void* data, unsigned count, unsigned* done) {
     return m_pSource && m_pSource->Write(data, count, done);
 }
 
-bool Stream::Write(STRING const& text) {
+bool Stream::Write(const STRING& text) {
     return Write(text.c_str(), text.GetLengthBytes());
 }
 

@@ -13,14 +13,14 @@ class Stream : public CKiv_Object {
 public:
     explicit Stream(bool flag = false) : m_bFlag(flag) {}
     /// A second stream over the other's file (sharing its position) or block (with a position of its own).
-    Stream(Stream const& other, bool flag = false);
+    Stream(const Stream& other, bool flag = false);
     /// Check IsAttached() afterwards. The OnAttach() of a derived class is not called.
-    Stream(Filename const& name, bool readOnly, bool flag = false);
-    Stream& operator=(Stream const& other);
+    Stream(const Filename& name, bool readOnly, bool flag = false);
+    Stream& operator=(const Stream& other);
     virtual ~Stream();
 
     /// `origin` is ignored: the offset always counts from the start. `newPosition` may be null.
-    virtual bool Seek(long long const& offset, unsigned long const& origin, unsigned long long* newPosition);
+    virtual bool Seek(const long long& offset, const unsigned long& origin, unsigned long long* newPosition);
     virtual bool Rewind();
     /// -1 without a source.
     virtual long long Tell();
@@ -28,15 +28,15 @@ public:
     virtual bool OnAttach();
 
     /// Opens at position 0. For writing, an existing file keeps its contents and a missing one is created.
-    bool AttachFile(Filename const& name, bool readOnly);
+    bool AttachFile(const Filename& name, bool readOnly);
     /// Opens for writing at the end of the file, creating it if need be.
-    bool AppendToFile(Filename const& name);
+    bool AppendToFile(const Filename& name);
     /// Opens a new, empty file for writing, in place of any that had the name.
-    bool CreateAFile(Filename const& name);
+    bool CreateAFile(const Filename& name);
     /// Borrows the block, which must outlive the stream and its copies. Writing can't make it longer.
     bool AttachMemory(void* block, unsigned long size);
     /// The same as assignment.
-    bool AttachStream(Stream const& other);
+    bool AttachStream(const Stream& other);
     bool Detach();
     bool IsAttached() const { return m_bAttached; }
     /// False, leaving `name` alone, unless the source is a file.
@@ -49,9 +49,9 @@ public:
     /// Reads, then goes back to where it was.
     bool ReadAhead(void* buffer, unsigned count, unsigned* done = nullptr);
     /// True when all `count` bytes were written.
-    bool Write(void const* data, unsigned count, unsigned* done = nullptr);
+    bool Write(const void* data, unsigned count, unsigned* done = nullptr);
     /// Writes the text without its NUL.
-    bool Write(STRING const& text);
+    bool Write(const STRING& text);
     /// Writes all that is left to read of `other`.
     bool AppendStream(Stream& other);
 

@@ -18,11 +18,11 @@ Result report(Output* output, Result result) {
 
 } // namespace
 
-FileHandle::FileHandle() : m_fd(Platform::kNoFile) {}
+FileHandle::FileHandle() : m_fd(Platform::NoFile) {}
 
-FileHandle::FileHandle(Filename const& name, bool readOnly) : m_fd(Platform::OpenFile(name.c_str(), readOnly)) {}
+FileHandle::FileHandle(const Filename& name, bool readOnly) : m_fd(Platform::OpenFile(name.c_str(), readOnly)) {}
 
-FileHandle& FileHandle::operator=(FileHandle const& other) {
+FileHandle& FileHandle::operator=(const FileHandle& other) {
     if (this != &other) {
         CloseIfLast();
         CKiv_ReferencedObject::operator=(other);
@@ -48,11 +48,11 @@ bool FileHandle::Read(void* buffer, unsigned count, unsigned* done) {
     return report(done, Platform::ReadFile(m_fd, buffer, count)) > 0;
 }
 
-bool FileHandle::Write(void const* data, unsigned count, unsigned* done) {
+bool FileHandle::Write(const void* data, unsigned count, unsigned* done) {
     return report(done, Platform::WriteFile(m_fd, data, count)) == count;
 }
 
-bool FileHandle::Seek(long long const& offset, unsigned long const&, unsigned long long* newPosition) {
+bool FileHandle::Seek(const long long& offset, const unsigned long&, unsigned long long* newPosition) {
     return report(newPosition, Platform::SeekFile(m_fd, offset)) >= 0;
 }
 
@@ -78,7 +78,7 @@ bool StreamSource::Close() {
     return CloseIt();
 }
 
-StreamSource_File::StreamSource_File(Filename const& name, bool readOnly, bool)
+StreamSource_File::StreamSource_File(const Filename& name, bool readOnly, bool)
     : m_bReadOnly(readOnly), m_filename(name) {}
 
 StreamSource_File::StreamSource_File(StreamSource_File* other)
@@ -120,12 +120,12 @@ bool StreamSource_File::Read(void* buffer, unsigned count, unsigned* done) {
     return m_pFileHandle && m_pFileHandle->Read(buffer, count, done);
 }
 
-bool StreamSource_File::Write(void const* data, unsigned count, unsigned* done) {
+bool StreamSource_File::Write(const void* data, unsigned count, unsigned* done) {
     report(done, 0u);
     return m_pFileHandle && m_pFileHandle->Write(data, count, done);
 }
 
-bool StreamSource_File::Seek(long long const& offset, unsigned long const& origin, unsigned long long* newPosition) {
+bool StreamSource_File::Seek(const long long& offset, const unsigned long& origin, unsigned long long* newPosition) {
     return m_pFileHandle && m_pFileHandle->Seek(offset, origin, newPosition);
 }
 
@@ -142,12 +142,12 @@ StreamSource_Memory::StreamSource_Memory(void* block, unsigned long size) {
     m_allocation.SetToMemory(block, size);
 }
 
-StreamSource_Memory::StreamSource_Memory(STRING const& text) {
+StreamSource_Memory::StreamSource_Memory(const STRING& text) {
     m_sourceKind = EKIV_STREAMSOURCE_MEMORY;
     m_allocation.SetToData(text.c_str(), text.GetLengthBytes());
 }
 
-StreamSource_Memory::StreamSource_Memory(StreamSource_Memory const* other)
+StreamSource_Memory::StreamSource_Memory(const StreamSource_Memory* other)
     : StreamSource(other), m_allocation(other->m_allocation), m_currentPosition(other->m_currentPosition) {
     m_sourceKind = EKIV_STREAMSOURCE_MEMORY;
 }
@@ -176,7 +176,7 @@ bool StreamSource_Memory::Read(void* buffer, unsigned count, unsigned* done) {
     return taken > 0;
 }
 
-bool StreamSource_Memory::Write(void const* data, unsigned count, unsigned* done) {
+bool StreamSource_Memory::Write(const void* data, unsigned count, unsigned* done) {
     const unsigned written = report(done, count <= BytesLeft() ? count : 0);
     if (written > 0)
         std::memmove(m_allocation.GetPtr() + m_currentPosition, data, written);
@@ -184,7 +184,7 @@ bool StreamSource_Memory::Write(void const* data, unsigned count, unsigned* done
     return written == count;
 }
 
-bool StreamSource_Memory::Seek(long long const& offset, unsigned long const&, unsigned long long* newPosition) {
+bool StreamSource_Memory::Seek(const long long& offset, const unsigned long&, unsigned long long* newPosition) {
     m_currentPosition = report(newPosition, offset);
     return true;
 }

@@ -17,19 +17,19 @@ public:
     FileHandle();
     /// Opens at position 0. For writing, an existing file keeps its contents and a missing one is created, readable
     /// and writable by its owner only.
-    FileHandle(Filename const& name, bool readOnly);
-    FileHandle(FileHandle const& other) = default;
+    FileHandle(const Filename& name, bool readOnly);
+    FileHandle(const FileHandle& other) = default;
     /// Gives up the descriptor held before.
-    FileHandle& operator=(FileHandle const& other);
+    FileHandle& operator=(const FileHandle& other);
     ~FileHandle() override;
 
     FileHandle* Dup() override;
 
     bool IsOpen() const { return m_fd >= 0; }
     bool Read(void* buffer, unsigned count, unsigned* done);
-    bool Write(void const* data, unsigned count, unsigned* done);
+    bool Write(const void* data, unsigned count, unsigned* done);
     /// A failure gives false, and all ones as the new position.
-    bool Seek(long long const& offset, unsigned long const& origin, unsigned long long* newPosition);
+    bool Seek(const long long& offset, const unsigned long& origin, unsigned long long* newPosition);
     long long Tell() const;
     /// The file's length in bytes, or -1.
     long long GetSize() const;
@@ -44,7 +44,7 @@ private:
 /// may always be null.
 class StreamSource : public CKiv_ReferencedObject {
 public:
-    explicit StreamSource(CKiv_ReferencedObject const* shareWith = nullptr) : CKiv_ReferencedObject(shareWith) {}
+    explicit StreamSource(const CKiv_ReferencedObject* shareWith = nullptr) : CKiv_ReferencedObject(shareWith) {}
     ~StreamSource() override;
 
     StreamSource* Dup() override = 0;
@@ -59,9 +59,9 @@ public:
     /// Reads up to `count` bytes; false when it got none.
     virtual bool Read(void* buffer, unsigned count, unsigned* done) = 0;
     /// True when all `count` bytes were written.
-    virtual bool Write(void const* data, unsigned count, unsigned* done) = 0;
+    virtual bool Write(const void* data, unsigned count, unsigned* done) = 0;
     /// `origin` is ignored: the offset always counts from the start.
-    virtual bool Seek(long long const& offset, unsigned long const& origin, unsigned long long* newPosition) = 0;
+    virtual bool Seek(const long long& offset, const unsigned long& origin, unsigned long long* newPosition) = 0;
     /// -1 when there is no position.
     virtual long long Tell() = 0;
     virtual bool Flush() { return true; }
@@ -80,7 +80,7 @@ protected:
 class StreamSource_File : public StreamSource {
 public:
     /// The last argument has no effect.
-    StreamSource_File(Filename const& name, bool readOnly, bool = false);
+    StreamSource_File(const Filename& name, bool readOnly, bool = false);
     /// A second holder of the other's descriptor: reading through one moves the position of both.
     explicit StreamSource_File(StreamSource_File* other);
     ~StreamSource_File() override;
@@ -91,8 +91,8 @@ public:
     bool Sleep() override;
     bool Awaken() override;
     bool Read(void* buffer, unsigned count, unsigned* done) override;
-    bool Write(void const* data, unsigned count, unsigned* done) override;
-    bool Seek(long long const& offset, unsigned long const& origin, unsigned long long* newPosition) override;
+    bool Write(const void* data, unsigned count, unsigned* done) override;
+    bool Seek(const long long& offset, const unsigned long& origin, unsigned long long* newPosition) override;
     long long Tell() override;
     /// Null until the first Open(), and after Close().
     virtual FileHandle* GetFileHandle();
@@ -115,16 +115,16 @@ public:
     /// Borrows the block, which must outlive the source and its duplicates.
     StreamSource_Memory(void* block, unsigned long size);
     /// Holds a copy of the text, without its NUL.
-    explicit StreamSource_Memory(STRING const& text);
+    explicit StreamSource_Memory(const STRING& text);
     /// A second holder of the other's block, with a position of its own.
-    explicit StreamSource_Memory(StreamSource_Memory const* other);
+    explicit StreamSource_Memory(const StreamSource_Memory* other);
     ~StreamSource_Memory() override;
 
     StreamSource_Memory* Dup() override;
     bool Detach() override;
     bool Read(void* buffer, unsigned count, unsigned* done) override;
-    bool Write(void const* data, unsigned count, unsigned* done) override;
-    bool Seek(long long const& offset, unsigned long const& origin, unsigned long long* newPosition) override;
+    bool Write(const void* data, unsigned count, unsigned* done) override;
+    bool Seek(const long long& offset, const unsigned long& origin, unsigned long long* newPosition) override;
     long long Tell() override;
 
 private:

@@ -17,14 +17,14 @@ STRING::STRING(char const* text) {
         Assign(text);
 }
 
-STRING::STRING(STRING const* other) {
+STRING::STRING(const STRING* other) {
     if (other)
         *this = *other;
 }
 
-STRING::STRING(STRING const& other) : STRING(&other) {}
+STRING::STRING(const STRING& other) : STRING(&other) {}
 
-STRING::STRING(std::string const& text) {
+STRING::STRING(const std::string& text) {
     *this = text.c_str();
 }
 
@@ -76,7 +76,7 @@ unsigned STRING::MeasureFrom(unsigned position) {
 
 bool STRING::MakeRoom(std::size_t size) {
     const bool fresh = !GetPtr();
-    if (size > CKiv_ReferencedAllocation::kMaxBytes ||
+    if (size > CKiv_ReferencedAllocation::MaxBytes ||
         !m_allocation.EnsureBytesAllocated(std::max(static_cast<unsigned>(size), 1u)))
         return false;
     if (fresh)
@@ -89,7 +89,7 @@ bool STRING::WriteTail(unsigned position, char const* bytes, std::size_t count, 
     const std::less_equal<char const*> notAfter;
     const bool own = GetPtr() && notAfter(GetPtr(), bytes) && notAfter(bytes, GetPtr() + GetBytesAllocated());
     const std::ptrdiff_t offset = own ? bytes - GetPtr() : 0;
-    if (count > CKiv_ReferencedAllocation::kMaxBytes || !MakeRoom(room))
+    if (count > CKiv_ReferencedAllocation::MaxBytes || !MakeRoom(room))
         return false;
     std::char_traits<char>::move(GetPtr() + position, own ? GetPtr() + offset : bytes, count);
     GetPtr()[position + count] = '\0';
@@ -106,7 +106,7 @@ void STRING::SetEqual(char const* bytes, unsigned long count) {
     Lock();
 }
 
-STRING& STRING::operator=(STRING const& other) {
+STRING& STRING::operator=(const STRING& other) {
     SetEqual(other.GetPtr(), other.m_lengthBytes);
     return *this;
 }
@@ -118,7 +118,7 @@ STRING& STRING::operator=(char* text) {
 
 STRING& STRING::operator=(char const* text) {
     const std::size_t length = text ? std::strlen(text) : 0;
-    if (length > kMaxConstTextLength)
+    if (length > MaxConstTextLength)
         throw Exception(Exception::EKIV_EXC_STRING_LIMITATION);
     SetEqual(text, length + 1);
     return *this;
@@ -130,7 +130,7 @@ void STRING::AddPtr(char const* bytes, unsigned count) {
     Lock(written ? static_cast<int>(count) : 0);
 }
 
-STRING& STRING::operator+=(STRING const& other) {
+STRING& STRING::operator+=(const STRING& other) {
     if (!other.IsEmpty())
         AddPtr(other.GetPtr(), other.m_lengthBytes);
     return *this;
@@ -147,7 +147,7 @@ STRING& STRING::operator+=(char c) {
     return *this;
 }
 
-void STRING::InsertAt(STRING const& text, unsigned position) {
+void STRING::InsertAt(const STRING& text, unsigned position) {
     if (text.IsEmpty())
         return;
     position = std::min(position, m_length);
@@ -248,7 +248,7 @@ bool STRING::Trim() {
     return TrimRight() || left;
 }
 
-bool STRING::TrimLeft(STRING const& prefix) {
+bool STRING::TrimLeft(const STRING& prefix) {
     if (!LeftEquals(prefix))
         return false;
     TrimLeft(prefix.m_length);
@@ -275,7 +275,7 @@ void STRING::ToUpperCase() {
     std::transform(GetPtr(), GetPtr() + m_lengthBytes, GetPtr(), SKIV_Character::UpperCase);
 }
 
-void STRING::Replace(int start, int end, STRING const& replacement) {
+void STRING::Replace(int start, int end, const STRING& replacement) {
     if (start < 0 || end < 0)
         return;
     const STRING middle = replacement; // It may be this string.
@@ -285,11 +285,11 @@ void STRING::Replace(int start, int end, STRING const& replacement) {
     *this += tail;
 }
 
-void STRING::Replace(int position, STRING const& find, STRING const& replacement) {
+void STRING::Replace(int position, const STRING& find, const STRING& replacement) {
     Replace(position, static_cast<int>(position + find.m_length), replacement);
 }
 
-int STRING::Replace(STRING const& find, STRING const& replacement, bool wholeWord, bool caseSensitive) {
+int STRING::Replace(const STRING& find, const STRING& replacement, bool wholeWord, bool caseSensitive) {
     if (&find == this || &replacement == this)
         return Replace(STRING(find), STRING(replacement), wholeWord, caseSensitive);
 
@@ -302,7 +302,7 @@ int STRING::Replace(STRING const& find, STRING const& replacement, bool wholeWor
     return count;
 }
 
-bool STRING::Substitute(Array<STRING> const& keys, Array<STRING> const& values) {
+bool STRING::Substitute(const Array<STRING>& keys, const Array<STRING>& values) {
     bool replaced = false;
     for (unsigned i = 0; i < keys.GetCount(); ++i) {
         if (keys[i] && values[i] && Replace(*keys[i], *values[i], false, true) > 0)
@@ -311,17 +311,17 @@ bool STRING::Substitute(Array<STRING> const& keys, Array<STRING> const& values) 
     return replaced;
 }
 
-STRING operator+(STRING const& left, STRING const& right) {
+STRING operator+(const STRING& left, const STRING& right) {
     STRING sum(left);
     sum += right;
     return sum;
 }
 
-STRING operator+(STRING const& left, char const* right) {
+STRING operator+(const STRING& left, char const* right) {
     return left + STRING(right);
 }
 
-STRING operator+(char const* left, STRING const& right) {
+STRING operator+(char const* left, const STRING& right) {
     return STRING(left) + right;
 }
 
@@ -330,9 +330,9 @@ StringBuffer::StringBuffer() {
 }
 
 void StringBuffer::Empty() {
-    constexpr unsigned kMinimumBuffer = 75;
+    constexpr unsigned MinimumBuffer = 75;
     STRING::Empty();
-    GetBuffer(kMinimumBuffer);
+    GetBuffer(MinimumBuffer);
 }
 
 void StringBuffer::DecrementCharacterPtr(char*& position) const {
@@ -347,7 +347,7 @@ unsigned STRINGEX::GetAsUINT() const {
     return Value(GetAsDouble()).GetValue_UINT();
 }
 
-bool StringMap2d::Add(STRING const& key, STRING const& value) {
+bool StringMap2d::Add(const STRING& key, const STRING& value) {
     if (!m_indexArray.Add(&key))
         return false;
     if (m_dataArray.Add(&value))

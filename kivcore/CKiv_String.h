@@ -23,15 +23,15 @@ namespace CKiv {
 class STRING {
 public:
     /// The longest text that assignment from a `char const*`, and construction from a std::string, accept.
-    static constexpr unsigned kMaxConstTextLength = 2046;
+    static constexpr unsigned MaxConstTextLength = 2046;
 
     STRING();
     /// Takes a text of any length; null is the empty text.
     STRING(char const* text);
-    STRING(STRING const* other);
-    STRING(STRING const& other);
+    STRING(const STRING* other);
+    STRING(const STRING& other);
     /// Throws as assignment from a `char const*` does.
-    STRING(std::string const& text);
+    STRING(const std::string& text);
     virtual ~STRING();
 
     /// Frees the storage, after which GetPtr() is null.
@@ -43,7 +43,7 @@ public:
 
     /// Takes `count` bytes; the text ends at the first NUL among them.
     void SetEqual(char const* bytes, unsigned long count);
-    STRING& operator=(STRING const& other);
+    STRING& operator=(const STRING& other);
     /// Takes a text of any length; null and "" call Empty().
     STRING& operator=(char* text);
     /// Above 2046 bytes, throws Exception (EKIV_EXC_STRING_LIMITATION) and keeps the old text; assign `STRING(text)`
@@ -54,11 +54,11 @@ public:
 
     /// An appended NUL counts in GetLengthBytes() and not in GetLength().
     void AddPtr(char const* bytes, unsigned count);
-    STRING& operator+=(STRING const& other);
+    STRING& operator+=(const STRING& other);
     STRING& operator+=(char const* text);
     STRING& operator+=(char c);
     /// A position beyond the end appends.
-    void InsertAt(STRING const& text, unsigned position);
+    void InsertAt(const STRING& text, unsigned position);
     /// Pads with spaces; never shortens.
     void SetLength(unsigned long length);
     /// Pads up to `index` if need be; the write itself is silent.
@@ -109,8 +109,8 @@ public:
     int Find(char c, unsigned start = 0, bool reverse = false) const;
     int ReverseFind(char c, unsigned start = 0) const { return Find(c, start, true); }
     /// A whole word is bounded by `start`, the end of the text, white space or one of "\';:.,=-+*/<>&|%!()[]{}
-    int Find(STRING const& pattern, unsigned start = 0, bool wholeWord = false, bool caseSensitive = true) const;
-    int FindOneOf(STRING const& set) const { return FindOneOf(set.c_str()); }
+    int Find(const STRING& pattern, unsigned start = 0, bool wholeWord = false, bool caseSensitive = true) const;
+    int FindOneOf(const STRING& set) const { return FindOneOf(set.c_str()); }
     int FindOneOf(char const* set) const;
 
     // Comparison. None of these orders texts.
@@ -120,16 +120,16 @@ public:
     int Compare(char const* text, unsigned count = 0) const;
     int CompareNoCase(char const* text, unsigned count = 0) const;
     /// Likewise, but -1 when the lengths differ.
-    int Compare(STRING const& other, bool caseSensitive = true) const;
-    int CompareNoCase(STRING const& other) const { return Compare(other, false); }
-    bool operator==(STRING const& other) const { return Compare(other, true) == 0; }
-    bool operator!=(STRING const& other) const { return !(*this == other); }
+    int Compare(const STRING& other, bool caseSensitive = true) const;
+    int CompareNoCase(const STRING& other) const { return Compare(other, false); }
+    bool operator==(const STRING& other) const { return Compare(other, true) == 0; }
+    bool operator!=(const STRING& other) const { return !(*this == other); }
     /// A prefix test: "ab" equals the text "abc". Compare two STRINGs for an exact match.
     bool operator==(char const* text) const { return Compare(text, 0) == 0; }
     bool operator!=(char const* text) const { return !(*this == text); }
     /// True when EITHER string begins with the other. An empty string matches only another.
-    bool LeftEquals(STRING const& other) const { return other.Compare(c_str(), m_lengthBytes) == 0; }
-    bool EndsWith(STRING const& other) const { return Right(other.m_length) == other; }
+    bool LeftEquals(const STRING& other) const { return other.Compare(c_str(), m_lengthBytes) == 0; }
+    bool EndsWith(const STRING& other) const { return Right(other.m_length) == other; }
 
     // Extraction
 
@@ -160,7 +160,7 @@ public:
     bool TrimRight();
     bool Trim();
     /// Drops the length of `prefix` when LeftEquals(prefix), so a string that `prefix` begins with is emptied.
-    bool TrimLeft(STRING const& prefix);
+    bool TrimLeft(const STRING& prefix);
     /// Drops an opening double quote and, with it, a closing one. False without an opening quote.
     bool RemoveQuotes();
     void RemoveWhitespace();
@@ -170,13 +170,13 @@ public:
     // Replacement: a silent cut, then an append each for the new text and the old tail, unless that is empty.
 
     /// Replaces the bytes from `start` up to, not including, `end`. A negative position changes nothing.
-    void Replace(int start, int end, STRING const& replacement);
+    void Replace(int start, int end, const STRING& replacement);
     /// Replaces as many bytes as `find` is long, without looking at them.
-    void Replace(int position, STRING const& find, STRING const& replacement);
+    void Replace(int position, const STRING& find, const STRING& replacement);
     /// Replaces every occurrence and gives their number. Text that was put in is not searched.
-    int Replace(STRING const& find, STRING const& replacement, bool wholeWord, bool caseSensitive);
+    int Replace(const STRING& find, const STRING& replacement, bool wholeWord, bool caseSensitive);
     /// Replaces each key in turn by the value of the same index; true when anything was replaced.
-    bool Substitute(Array<STRING> const& keys, Array<STRING> const& values);
+    bool Substitute(const Array<STRING>& keys, const Array<STRING>& values);
 
     // Formatting
 
@@ -210,18 +210,18 @@ private:
     mutable std::unique_ptr<char[]> m_asciiBuffer;
 };
 
-STRING operator+(STRING const& left, STRING const& right);
-STRING operator+(STRING const& left, char const* right);
-STRING operator+(char const* left, STRING const& right);
+STRING operator+(const STRING& left, const STRING& right);
+STRING operator+(const STRING& left, char const* right);
+STRING operator+(char const* left, const STRING& right);
 
 /// A string that keeps a writable buffer of at least 75 bytes when it is new or emptied, so that a cursor can always
 /// point into it. Only one that was constructed as a copy of an empty string starts with nothing allocated.
 class StringBuffer : public STRING {
 public:
     StringBuffer();
-    StringBuffer(STRING const& text) : STRING(text) {}
-    StringBuffer(StringBuffer const& other) = default;
-    StringBuffer& operator=(StringBuffer const& other) = default;
+    StringBuffer(const STRING& text) : STRING(text) {}
+    StringBuffer(const StringBuffer& other) = default;
+    StringBuffer& operator=(const StringBuffer& other) = default;
     using STRING::operator=;
 
     void Empty() override;
@@ -245,7 +245,7 @@ public:
 /// A list of key and value pairs in the order of adding; a key may occur more than once.
 class StringMap2d : public CKiv_Object {
 public:
-    bool Add(STRING const& key, STRING const& value);
+    bool Add(const STRING& key, const STRING& value);
 
     /// The keys, and at the same indexes their values.
     Array<STRING> m_indexArray;

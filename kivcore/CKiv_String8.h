@@ -8,9 +8,9 @@ namespace CKiv {
 class STRING8 : public STRING {
 public:
     STRING8() = default;
-    STRING8(STRING const* other) : STRING(other) {}
+    STRING8(const STRING* other) : STRING(other) {}
     STRING8(char const* text) : STRING(text) {}
-    STRING8(STRING const& other) : STRING(other) {}
+    STRING8(const STRING& other) : STRING(other) {}
     using STRING::operator=;
 
     char* GetPtr8() const;

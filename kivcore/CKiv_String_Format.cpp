@@ -13,11 +13,11 @@
 namespace CKiv {
 namespace {
 
-constexpr std::size_t kCharacterRoom = 2;
-constexpr std::size_t kIntegerRoom = 32;
-constexpr std::size_t kFloatRoom = 128;
-constexpr std::size_t kFixedPointDigits = 312;
-constexpr std::size_t kNullTextRoom = sizeof "(null)" - 1;
+constexpr std::size_t CharacterRoom = 2;
+constexpr std::size_t IntegerRoom = 32;
+constexpr std::size_t FloatRoom = 128;
+constexpr std::size_t FixedPointDigits = 312;
+constexpr std::size_t NullTextRoom = sizeof "(null)" - 1;
 
 enum class ArgumentSize { Plain, Narrow, Long, LongLong, LongDouble };
 
@@ -28,7 +28,7 @@ struct SizePrefix {
 };
 
 // The first match counts, and the last row always matches.
-constexpr SizePrefix kSizePrefixes[] = {
+constexpr SizePrefix SizePrefixes[] = {
     {"I64", "ll", ArgumentSize::LongLong}, {"ll", "ll", ArgumentSize::LongLong}, {"j", "j", ArgumentSize::LongLong},
     {"l", "l", ArgumentSize::Long},        {"z", "z", ArgumentSize::Long},       {"t", "t", ArgumentSize::Long},
     {"hh", "hh", ArgumentSize::Narrow},    {"h", "h", ArgumentSize::Narrow},     {"L", "L", ArgumentSize::LongDouble},
@@ -77,14 +77,14 @@ private:
         // A '%' is never the second half of a character: it would consume an argument all the same.
         if (first == '%' || (characterPtrM::isDoubleByteCharacter(first) && *m_next && *m_next != '%'))
             take();
-        m_estimate += kCharacterRoom;
+        m_estimate += CharacterRoom;
     }
 
     void scanConversion() {
         const std::size_t start = m_portable.size();
         take();
         while (isOneOf(*m_next, "#-+0 '"))
-            m_estimate += take() == '#' ? kCharacterRoom : 0;
+            m_estimate += take() == '#' ? CharacterRoom : 0;
 
         Conversion conversion = scanWidthAndPrecision();
         const std::size_t prefixStart = m_portable.size();
@@ -121,7 +121,7 @@ private:
     }
 
     ArgumentSize scanSizePrefix() {
-        SizePrefix const* prefix = kSizePrefixes;
+        const SizePrefix* prefix = SizePrefixes;
         while (std::strncmp(m_next, prefix->written.data(), prefix->written.size()) != 0)
             ++prefix;
         m_next += prefix->written.size();
@@ -130,43 +130,43 @@ private:
     }
 
     /// Steps over the conversion's argument and gives the room for it.
-    std::size_t consumeItem(char type, Conversion const& conversion) {
+    std::size_t consumeItem(char type, const Conversion& conversion) {
         const std::size_t numberWidth = conversion.width + conversion.extraDigits;
         if (isOneOf(type, "cC")) {
             va_arg(m_arguments, int);
-            return textRoom(kCharacterRoom, conversion);
+            return textRoom(CharacterRoom, conversion);
         }
         if (isOneOf(type, "sS"))
             return textRoom(consumeText(conversion), conversion);
         if (isOneOf(type, "diouxX")) {
             consumeInteger(conversion.size);
-            return std::max(kIntegerRoom, numberWidth);
+            return std::max(IntegerRoom, numberWidth);
         }
         if (isOneOf(type, "aAeEfgG")) {
             consumeFloat(conversion.size);
-            return std::max(kFloatRoom, type == 'f' ? conversion.extraDigits + kFixedPointDigits : numberWidth);
+            return std::max(FloatRoom, type == 'f' ? conversion.extraDigits + FixedPointDigits : numberWidth);
         }
         if (isOneOf(type, "pn"))
             va_arg(m_arguments, void*);
-        return type == 'p' ? std::max(kIntegerRoom, numberWidth) : 0;
+        return type == 'p' ? std::max(IntegerRoom, numberWidth) : 0;
     }
 
-    static std::size_t textRoom(std::size_t length, Conversion const& conversion) {
+    static std::size_t textRoom(std::size_t length, const Conversion& conversion) {
         return std::max(std::clamp<std::size_t>(conversion.precision.value_or(length), 1, length), conversion.width);
     }
 
-    std::size_t consumeText(Conversion const& conversion) {
-        void const* text = va_arg(m_arguments, void const*);
+    std::size_t consumeText(const Conversion& conversion) {
+        const void* text = va_arg(m_arguments, const void*);
         if (!text)
-            return kNullTextRoom;
+            return NullTextRoom;
         // With a precision the text need not be terminated.
-        const std::size_t limit = conversion.precision.value_or(CKiv_ReferencedAllocation::kMaxBytes);
-        return conversion.size == ArgumentSize::Long ? boundedLength(static_cast<wchar_t const*>(text), limit)
+        const std::size_t limit = conversion.precision.value_or(CKiv_ReferencedAllocation::MaxBytes);
+        return conversion.size == ArgumentSize::Long ? boundedLength(static_cast<const wchar_t*>(text), limit)
                                                      : boundedLength(static_cast<char const*>(text), limit);
     }
 
     template <class Character>
-    static std::size_t boundedLength(Character const* text, std::size_t limit) {
+    static std::size_t boundedLength(const Character* text, std::size_t limit) {
         std::size_t length = 0;
         while (length < limit && text[length])
             ++length;
@@ -205,13 +205,13 @@ int printInto(std::string& text, char const* format, va_list arguments) {
 }
 
 /// The formatted text, unless the runtime library refuses it or no string could hold it.
-std::optional<std::string> print(FormatScan const& scan, va_list arguments) {
-    constexpr std::size_t kLimit = CKiv_ReferencedAllocation::kMaxBytes;
-    if (scan.estimate() >= kLimit)
+std::optional<std::string> print(const FormatScan& scan, va_list arguments) {
+    constexpr std::size_t Limit = CKiv_ReferencedAllocation::MaxBytes;
+    if (scan.estimate() >= Limit)
         return std::nullopt;
     std::string text(scan.estimate(), '\0');
     const int length = printInto(text, scan.portableFormat(), arguments);
-    if (length < 0 || static_cast<std::size_t>(length) >= kLimit)
+    if (length < 0 || static_cast<std::size_t>(length) >= Limit)
         return std::nullopt;
     text.resize(length);
     if (text.size() > scan.estimate())

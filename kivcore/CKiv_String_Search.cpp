@@ -7,8 +7,8 @@ namespace CKiv {
 namespace {
 
 bool isWordEdge(char c) {
-    constexpr std::string_view kWordEdges = " \t\r\n\"\\';:.,=-+*/<>&|%!()[]{}";
-    return kWordEdges.find(c) != std::string_view::npos;
+    constexpr std::string_view WordEdges = " \t\r\n\"\\';:.,=-+*/<>&|%!()[]{}";
+    return WordEdges.find(c) != std::string_view::npos;
 }
 
 bool sameByte(char a, char b, bool caseSensitive) {
@@ -31,7 +31,7 @@ int STRING::Find(char c, unsigned start, bool reverse) const {
     return index < 0 ? -1 : last - index;
 }
 
-int STRING::Find(STRING const& pattern, unsigned start, bool wholeWord, bool caseSensitive) const {
+int STRING::Find(const STRING& pattern, unsigned start, bool wholeWord, bool caseSensitive) const {
     const std::string_view text = View();
     const std::string_view wanted = pattern.View();
     if (wanted.empty())
@@ -77,7 +77,7 @@ int STRING::CompareNoCase(char const* text, unsigned count) const {
     return CompareBytes(text, count, false);
 }
 
-int STRING::Compare(STRING const& other, bool caseSensitive) const {
+int STRING::Compare(const STRING& other, bool caseSensitive) const {
     return m_lengthBytes == other.m_lengthBytes ? CompareBytes(other.c_str(), 0, caseSensitive) : -1;
 }
 

@@ -9,11 +9,11 @@
 namespace CKiv {
 
 UINT TruncateToUINT(double number) {
-    constexpr double kTwoToThe63 = 0x1p63;
-    return std::fabs(number) < kTwoToThe63 ? static_cast<UINT>(static_cast<long long>(number)) : 0;
+    constexpr double TwoToThe63 = 0x1p63;
+    return std::fabs(number) < TwoToThe63 ? static_cast<UINT>(static_cast<long long>(number)) : 0;
 }
 
-bool Value::SetValue(Value const& other) {
+bool Value::SetValue(const Value& other) {
     *this = other;
     return true;
 }
@@ -26,7 +26,7 @@ bool Value::RenderToString(STRING& text) const {
     return text.Format("%g", m_d_value);
 }
 
-bool Value::SetFromString(STRING const& text) {
+bool Value::SetFromString(const STRING& text) {
     return SetValue(SKIV_Character::StringToDouble(text.c_str()));
 }
 

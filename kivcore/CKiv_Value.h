@@ -25,7 +25,7 @@ public:
     bool SetValue(double number) { return SetValue(Value(number)); }
     bool SetValue(int number) { return SetValue(Value(number)); }
     bool SetValue(unsigned number) { return SetValue(Value(number)); }
-    bool SetValue(Value const& other);
+    bool SetValue(const Value& other);
 
     double GetValue_double() const { return m_d_value; }
     operator double() const { return m_d_value; }
@@ -35,25 +35,25 @@ public:
     /// TRUNCATES toward zero. A number beyond the range gives the nearest int, and NaN gives 0.
     operator int() const;
 
-    Value operator+(Value const& other) const { return m_d_value + other.m_d_value; }
-    Value operator-(Value const& other) const { return m_d_value - other.m_d_value; }
-    Value operator*(Value const& other) const { return m_d_value * other.m_d_value; }
+    Value operator+(const Value& other) const { return m_d_value + other.m_d_value; }
+    Value operator-(const Value& other) const { return m_d_value - other.m_d_value; }
+    Value operator*(const Value& other) const { return m_d_value * other.m_d_value; }
     /// Dividing by zero gives an infinity or NaN.
-    Value operator/(Value const& other) const { return m_d_value / other.m_d_value; }
-    Value& operator+=(Value const& other) { return *this = *this + other; }
-    Value& operator-=(Value const& other) { return *this = *this - other; }
-    Value& operator*=(Value const& other) { return *this = *this * other; }
+    Value operator/(const Value& other) const { return m_d_value / other.m_d_value; }
+    Value& operator+=(const Value& other) { return *this = *this + other; }
+    Value& operator-=(const Value& other) { return *this = *this - other; }
+    Value& operator*=(const Value& other) { return *this = *this * other; }
 
-    bool operator==(Value const& other) const { return m_d_value == other.m_d_value; }
-    bool operator<(Value const& other) const { return m_d_value < other.m_d_value; }
-    bool operator<=(Value const& other) const { return m_d_value <= other.m_d_value; }
-    bool operator>(Value const& other) const { return m_d_value > other.m_d_value; }
-    bool operator>=(Value const& other) const { return m_d_value >= other.m_d_value; }
+    bool operator==(const Value& other) const { return m_d_value == other.m_d_value; }
+    bool operator<(const Value& other) const { return m_d_value < other.m_d_value; }
+    bool operator<=(const Value& other) const { return m_d_value <= other.m_d_value; }
+    bool operator>(const Value& other) const { return m_d_value > other.m_d_value; }
+    bool operator>=(const Value& other) const { return m_d_value >= other.m_d_value; }
 
     /// As "%g" prints it: six significant digits.
     bool RenderToString(STRING& text) const;
     /// The number that the text begins with, or 0, as `atof` reads it in the "C" locale ("nan" and "inf" included).
-    bool SetFromString(STRING const& text);
+    bool SetFromString(const STRING& text);
 
 protected:
     MeasureUnit m_MeasureUnit;

@@ -110,7 +110,7 @@ unsigned characterPtrM::GetNextCharacterLength() const {
 }
 
 wchar_t characterPtrM::operator*() const {
-    auto* bytes = reinterpret_cast<unsigned char const*>(m_p_pointer);
+    auto* bytes = reinterpret_cast<const unsigned char*>(m_p_pointer);
     return GetNextCharacterLength() == 2 ? bytes[0] | bytes[1] << 8 : bytes[0];
 }
 
@@ -157,12 +157,12 @@ int characterPtrM::ReadInteger() {
 }
 
 bool characterPtrM::InsertIntoString(characterPtrM& at, wchar_t c) {
-    constexpr std::size_t kTerminatorBytes = 4;
+    constexpr std::size_t TerminatorBytes = 4;
     const std::size_t length = std::strlen(at.m_p_pointer);
     char* moved = at.m_p_pointer + SKIV_Character::BytesPerCharacter(c);
     std::memmove(moved, at.m_p_pointer, length);
     at.store(static_cast<char>(c));
-    std::memset(moved + length, 0, kTerminatorBytes);
+    std::memset(moved + length, 0, TerminatorBytes);
     return true;
 }
 
@@ -171,7 +171,7 @@ void characterPtrM::operator delete(void* object) {
         delete[] std::exchange(static_cast<characterPtrM*>(object)->m_p_pointer, nullptr);
 }
 
-void copy_memory(unsigned char* target, unsigned char const* source, int count) {
+void copy_memory(unsigned char* target, const unsigned char* source, int count) {
     if (count > 0)
         std::memmove(target, source, count);
 }

@@ -48,11 +48,11 @@ public:
 class characterPtrM {
 public:
     characterPtrM() = default;
-    characterPtrM(characterPtrM const&) = default;
+    characterPtrM(const characterPtrM&) = default;
     characterPtrM(char* position) : m_p_pointer(position) {}
-    characterPtrM(void const* position) : m_p_pointer(static_cast<char*>(const_cast<void*>(position))) {}
+    characterPtrM(const void* position) : m_p_pointer(static_cast<char*>(const_cast<void*>(position))) {}
 
-    characterPtrM& operator=(characterPtrM const&) = default;
+    characterPtrM& operator=(const characterPtrM&) = default;
     characterPtrM& operator=(char* position) { return *this = characterPtrM(position); }
     characterPtrM& operator=(unsigned char* position) { return *this = characterPtrM(position); }
 
@@ -92,4 +92,4 @@ private:
 };
 
 /// Copies `count` bytes between ranges that may overlap; nothing for a count below 1.
-void copy_memory(unsigned char* target, unsigned char const* source, int count);
+void copy_memory(unsigned char* target, const unsigned char* source, int count);

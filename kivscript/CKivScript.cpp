@@ -13,8 +13,8 @@ using CKiv::STRING;
 namespace CKivScript {
 namespace {
 
-constexpr std::string_view COMMENT_OPEN = "/*";
-constexpr std::string_view COMMENT_CLOSE = "*/";
+constexpr std::string_view CommentOpen = "/*";
+constexpr std::string_view CommentClose = "*/";
 
 bool isQuote(std::string_view text, std::size_t index) {
     return index < text.size() && text[index] == '"' && (index == 0 || text[index - 1] != '\\');
@@ -89,12 +89,12 @@ void Script::ShowErrors(bool errors, bool warnings) {
     m_b_showWarnings = warnings;
 }
 
-bool Script::SetMidlineCommentIndicator(STRING const& marker) {
+bool Script::SetMidlineCommentIndicator(const STRING& marker) {
     m_midlineCommentIndicators.Empty();
     return m_midlineCommentIndicators.Add(&marker);
 }
 
-void Script::SetMidlineCommentIndicators(CKiv::Array<STRING> const&) {}
+void Script::SetMidlineCommentIndicators(const CKiv::Array<STRING>&) {}
 
 bool Script::GetCommentCache(STRING& out) {
     if (m_cs_commentCache.IsEmpty())
@@ -190,8 +190,8 @@ bool Script::CutContinuationMark() {
     return true;
 }
 
-int Script::LocateMidlineComment(STRING const& line) {
-    STRING const* marker = m_midlineCommentIndicators.GetAt(0);
+int Script::LocateMidlineComment(const STRING& line) {
+    const STRING* marker = m_midlineCommentIndicators.GetAt(0);
     if (!marker || marker->IsEmpty())
         return -1;
     const std::size_t position = viewOf(line).find(viewOf(*marker));
@@ -224,19 +224,19 @@ void Script::TrackQuoteOrComment() {
             m_b_withinEnclosedComment = false;
     } else if (AtQuote()) {
         m_b_withinQuote = !m_b_withinQuote;
-    } else if (!m_b_withinQuote && startsWith(Unread(), COMMENT_OPEN)) {
+    } else if (!m_b_withinQuote && startsWith(Unread(), CommentOpen)) {
         m_b_withinEnclosedComment = true;
         if (m_b_skipComments) {
-            CacheComment(COMMENT_OPEN);
-            MoveTo(GetIndex() + COMMENT_OPEN.size());
+            CacheComment(CommentOpen);
+            MoveTo(GetIndex() + CommentOpen.size());
         }
     }
 }
 
 void Script::JumpPastEnclosedComment() {
     std::string_view comment = Unread();
-    if (const std::size_t close = comment.find(COMMENT_CLOSE); close != std::string_view::npos) {
-        comment = comment.substr(0, close + COMMENT_CLOSE.size());
+    if (const std::size_t close = comment.find(CommentClose); close != std::string_view::npos) {
+        comment = comment.substr(0, close + CommentClose.size());
         m_b_withinEnclosedComment = false;
     }
     CacheComment(comment);
@@ -247,7 +247,7 @@ void Script::JumpPastEnclosedComment() {
 }
 
 bool Script::SkipEnclosedComment() {
-    if (!m_b_skipComments || AfterMidlineComment() || !startsWith(Unread(), COMMENT_OPEN))
+    if (!m_b_skipComments || AfterMidlineComment() || !startsWith(Unread(), CommentOpen))
         return false;
     newposition();
     CheckBufferForEnclosedComment();
@@ -270,9 +270,9 @@ void Script::RemoveEnclosedComments(STRING& text) {
     std::string kept;
     bool quoted = false;
     for (std::string_view rest = viewOf(text); !rest.empty();) {
-        if (!quoted && startsWith(rest, COMMENT_OPEN)) {
-            const std::size_t close = rest.find(COMMENT_CLOSE, COMMENT_OPEN.size());
-            rest.remove_prefix(close == std::string_view::npos ? rest.size() : close + COMMENT_CLOSE.size());
+        if (!quoted && startsWith(rest, CommentOpen)) {
+            const std::size_t close = rest.find(CommentClose, CommentOpen.size());
+            rest.remove_prefix(close == std::string_view::npos ? rest.size() : close + CommentClose.size());
             continue;
         }
         quoted ^= rest.front() == '"';

@@ -54,14 +54,14 @@ public:
     bool GetSkippingComments() const { return m_b_skipComments; }
     void ShowErrors(bool errors, bool warnings);
     /// An empty marker turns midline comments off.
-    bool SetMidlineCommentIndicator(CKiv::STRING const& marker);
+    bool SetMidlineCommentIndicator(const CKiv::STRING& marker);
     /// Does nothing.
-    void SetMidlineCommentIndicators(CKiv::Array<CKiv::STRING> const& markers);
+    void SetMidlineCommentIndicators(const CKiv::Array<CKiv::STRING>& markers);
     /// Takes the comments removed since the last call; false, with `out` left alone, when there are none.
     bool GetCommentCache(CKiv::STRING& out);
 
     /// The position of the marker in `line`, or -1.
-    int LocateMidlineComment(CKiv::STRING const& line);
+    int LocateMidlineComment(const CKiv::STRING& line);
     /// Moves the midline comment found last from `line` to the cache.
     void ZapMidlineComments(CKiv::STRING& line);
     /// Notes a quote or comment that opens or closes at the cursor, and steps over a comment that is to be skipped.
@@ -109,17 +109,17 @@ public:
     /// Throws, as string assignment does, for a message of more than 2046 bytes.
     void SyntaxError(SYNTAX_ERROR_TYPE type, char const* message);
     /// Prints the text to standard output.
-    void Emit(CKiv::STRING const& text);
+    void Emit(const CKiv::STRING& text);
     /// Writes the rest of `other` to this script's stream; false when the stream refused some of it.
     bool AppendScript(Script& other);
 
 protected:
     /// Leaves `out` alone at the end of the input.
-    bool ReadScriptWordInternal(CKiv::STRING* out, CKiv::STRING const& deliminators, bool lookAhead) override;
+    bool ReadScriptWordInternal(CKiv::STRING* out, const CKiv::STRING& deliminators, bool lookAhead) override;
 
     void Constructor();
     /// `SyntaxError` for a message of any length.
-    void Report(SYNTAX_ERROR_TYPE type, CKiv::STRING const& message);
+    void Report(SYNTAX_ERROR_TYPE type, const CKiv::STRING& message);
     /// Steps over the enclosed comment that begins at the cursor; false when there is none or comments are kept.
     bool SkipEnclosedComment();
     /// Adds to the comment cache, unless caching is off.

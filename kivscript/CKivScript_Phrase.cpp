@@ -11,7 +11,7 @@ namespace CKivScript {
 namespace {
 
 /// Built on first use, so that a phrase may be a static object.
-STRING const& csDefaultDeliminators() {
+const STRING& csDefaultDeliminators() {
     static const STRING deliminators(" =(*/-+\t\n\r");
     return deliminators;
 }
@@ -21,7 +21,7 @@ STRING setOf(int deliminator) {
     return text;
 }
 
-bool contains(STRING const& set, char c) {
+bool contains(const STRING& set, char c) {
     return viewOf(set).find(c) != std::string_view::npos;
 }
 
@@ -35,15 +35,15 @@ Phrase::Phrase() : m_cs_deliminators(csDefaultDeliminators()) {
     Reset();
 }
 
-Phrase::Phrase(STRING const& text) : StringBuffer(text), m_cs_deliminators(csDefaultDeliminators()) {
+Phrase::Phrase(const STRING& text) : StringBuffer(text), m_cs_deliminators(csDefaultDeliminators()) {
     Reset();
 }
 
-Phrase::Phrase(Phrase const& other) : StringBuffer(other), m_cs_deliminators(csDefaultDeliminators()) {
+Phrase::Phrase(const Phrase& other) : StringBuffer(other), m_cs_deliminators(csDefaultDeliminators()) {
     MoveTo(other.m_u_index);
 }
 
-Phrase& Phrase::operator=(Phrase const& other) {
+Phrase& Phrase::operator=(const Phrase& other) {
     if (this == &other)
         return *this;
     StringBuffer::operator=(other);
@@ -73,7 +73,7 @@ void Phrase::Reset() {
     MoveTo(0);
 }
 
-void Phrase::Set(STRING const& text) {
+void Phrase::Set(const STRING& text) {
     *this = Phrase(text);
 }
 
@@ -85,7 +85,7 @@ STRING Phrase::GetDefaultDeliminators() {
     return csDefaultDeliminators();
 }
 
-void Phrase::SetDeliminators(STRING const& deliminators) {
+void Phrase::SetDeliminators(const STRING& deliminators) {
     m_cs_deliminators = deliminators;
 }
 
@@ -93,7 +93,7 @@ bool Phrase::ReadScriptWord(STRING& out) {
     return ReadScriptWordInternal(&out, m_cs_deliminators, false);
 }
 
-bool Phrase::ReadScriptWord(STRING& out, STRING const& deliminators) {
+bool Phrase::ReadScriptWord(STRING& out, const STRING& deliminators) {
     return ReadScriptWordInternal(&out, deliminators, false);
 }
 
@@ -105,7 +105,7 @@ bool Phrase::ReadAheadScriptWord(STRING& out) {
     return ReadScriptWordInternal(&out, m_cs_deliminators, true);
 }
 
-bool Phrase::ReadAheadScriptWord(STRING& out, STRING const& deliminators) {
+bool Phrase::ReadAheadScriptWord(STRING& out, const STRING& deliminators) {
     return ReadScriptWordInternal(&out, deliminators, true);
 }
 
@@ -117,7 +117,7 @@ bool Phrase::SkipScriptWord() {
     return ReadScriptWordInternal(nullptr, m_cs_deliminators, false);
 }
 
-bool Phrase::SkipScriptWord(STRING const& deliminators) {
+bool Phrase::SkipScriptWord(const STRING& deliminators) {
     return ReadScriptWordInternal(nullptr, deliminators, false);
 }
 
@@ -129,7 +129,7 @@ bool Phrase::ReadScriptLetters(STRING& out) {
     return ReadScriptWordInternal(&out, STRING(), false);
 }
 
-bool Phrase::ReadScriptWordInternal(STRING* out, STRING const& deliminators, bool lookAhead) {
+bool Phrase::ReadScriptWordInternal(STRING* out, const STRING& deliminators, bool lookAhead) {
     if (Peek() == '\0') {
         Advance(0);
         if (out)
@@ -184,11 +184,11 @@ bool Phrase::ReadAheadScriptCharacter(char& out) {
     return !m_b_eol;
 }
 
-bool Phrase::NextIsDeliminator(STRING const& deliminators) const {
+bool Phrase::NextIsDeliminator(const STRING& deliminators) const {
     return Peek() == '\0' || contains(deliminators, Peek());
 }
 
-void Phrase::SkipToDeliminator(STRING const& deliminators) {
+void Phrase::SkipToDeliminator(const STRING& deliminators) {
     Advance(std::strcspn(Unread().data(), deliminators.c_str()));
 }
 
@@ -203,11 +203,11 @@ bool Phrase::SkipDeliminator(char deliminator) {
     return true;
 }
 
-void Phrase::SkipDeliminators(STRING const& deliminators) {
+void Phrase::SkipDeliminators(const STRING& deliminators) {
     SkipWhile([&](char c) { return SKIV_Character::isWhiteSpace(c) || contains(deliminators, c); });
 }
 
-char Phrase::InterpretCharacter(STRING const& text) const {
+char Phrase::InterpretCharacter(const STRING& text) const {
     if (text.GetLength() == 1)
         return text.GetAt(0);
     if (text.GetAt(0) != '^')

@@ -21,11 +21,11 @@ bool isletter(char c);
 class Phrase : public CKiv::StringBuffer {
 public:
     Phrase();
-    Phrase(CKiv::STRING const& text);
+    Phrase(const CKiv::STRING& text);
     /// Continues at the other's index, but with the default delimiters.
-    Phrase(Phrase const& other);
+    Phrase(const Phrase& other);
     /// Takes over everything, the delimiters too.
-    Phrase& operator=(Phrase const& other);
+    Phrase& operator=(const Phrase& other);
     using CKiv::STRING::operator=;
     ~Phrase() override;
 
@@ -37,7 +37,7 @@ public:
     /// Puts the cursor at the start.
     void Reset();
     /// Starts afresh on another text, with the default delimiters.
-    void Set(CKiv::STRING const& text);
+    void Set(const CKiv::STRING& text);
     unsigned GetIndex() const { return std::min<unsigned>(m_u_index, GetLength()); }
     /// Whether the last operation found the cursor at the end.
     bool IsEOL() const { return m_b_eol; }
@@ -46,17 +46,17 @@ public:
 
     /// Space, tab, the line ends and "=(*/-+".
     static CKiv::STRING GetDefaultDeliminators();
-    void SetDeliminators(CKiv::STRING const& deliminators);
+    void SetDeliminators(const CKiv::STRING& deliminators);
 
     /// The word operations are false only at the end of the text. An `int` is a single delimiter, 0 the empty set.
     bool ReadScriptWord(CKiv::STRING& out);
-    bool ReadScriptWord(CKiv::STRING& out, CKiv::STRING const& deliminators);
+    bool ReadScriptWord(CKiv::STRING& out, const CKiv::STRING& deliminators);
     bool ReadScriptWord(CKiv::STRING& out, int deliminator);
     bool ReadAheadScriptWord(CKiv::STRING& out);
-    bool ReadAheadScriptWord(CKiv::STRING& out, CKiv::STRING const& deliminators);
+    bool ReadAheadScriptWord(CKiv::STRING& out, const CKiv::STRING& deliminators);
     bool ReadAheadScriptWord(CKiv::STRING& out, int deliminator);
     bool SkipScriptWord();
-    bool SkipScriptWord(CKiv::STRING const& deliminators);
+    bool SkipScriptWord(const CKiv::STRING& deliminators);
     bool SkipScriptWord(int deliminator);
     /// Reads a word with the empty delimiter set.
     bool ReadScriptLetters(CKiv::STRING& out);
@@ -67,24 +67,24 @@ public:
     /// The character under the cursor; NUL and false at the end.
     bool ReadAheadScriptCharacter(char& out);
     /// The end of the text counts as a delimiter.
-    bool NextIsDeliminator(CKiv::STRING const& deliminators) const;
-    void SkipToDeliminator(CKiv::STRING const& deliminators);
+    bool NextIsDeliminator(const CKiv::STRING& deliminators) const;
+    void SkipToDeliminator(const CKiv::STRING& deliminators);
     /// Steps over a run of identifier characters, or over a run of other characters.
     void SkipToNonLetter();
     /// Steps over `deliminator`, but no white space after it; false when the cursor is not on it.
     bool SkipDeliminator(char deliminator);
     /// Steps over delimiters and white space.
-    void SkipDeliminators(CKiv::STRING const& deliminators);
+    void SkipDeliminators(const CKiv::STRING& deliminators);
 
     /// A single character stands for itself and "^A" for a control character; any other text gives 0.
-    char InterpretCharacter(CKiv::STRING const& text) const;
+    char InterpretCharacter(const CKiv::STRING& text) const;
 
     /// The character on which the last word ended: a delimiter, or NUL at the end of the text.
     char m_c_stopCharacter = '\0';
 
 protected:
     /// Serves all word operations; `out` is null for a word that is only skipped.
-    virtual bool ReadScriptWordInternal(CKiv::STRING* out, CKiv::STRING const& deliminators, bool lookAhead);
+    virtual bool ReadScriptWordInternal(CKiv::STRING* out, const CKiv::STRING& deliminators, bool lookAhead);
 
     /// The text from the cursor on, valid until the text changes.
     std::string_view Unread() const;

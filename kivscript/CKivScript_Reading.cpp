@@ -17,7 +17,7 @@ namespace CKivScript {
 namespace {
 
 /// The first three numbers of a list, as far as it is well formed.
-std::array<CKiv::Value, 3> scanComponents(STRING const& list) {
+std::array<CKiv::Value, 3> scanComponents(const STRING& list) {
     static const locale_t neutral = newlocale(LC_ALL_MASK, "C", nullptr);
 
     std::array<CKiv::Value, 3> components;
@@ -51,7 +51,7 @@ std::string headingOf(SYNTAX_ERROR_TYPE type) {
 
 } // namespace
 
-bool Script::ReadScriptWordInternal(STRING* out, STRING const& deliminators, bool lookAhead) {
+bool Script::ReadScriptWordInternal(STRING* out, const STRING& deliminators, bool lookAhead) {
     return BufferNextLine() && Phrase::ReadScriptWordInternal(out, deliminators, lookAhead);
 }
 
@@ -212,7 +212,7 @@ void Script::SyntaxError(SYNTAX_ERROR_TYPE type, char const* message) {
     Report(type, std::string(message ? message : ""));
 }
 
-void Script::Report(SYNTAX_ERROR_TYPE type, STRING const& message) {
+void Script::Report(SYNTAX_ERROR_TYPE type, const STRING& message) {
     if (!(type == SYNTAX_WARNING ? m_b_showWarnings : m_b_showErrors))
         return;
     std::string report = "\n      " + headingOf(type);
@@ -223,7 +223,7 @@ void Script::Report(SYNTAX_ERROR_TYPE type, STRING const& message) {
     Emit(stringOf(report));
 }
 
-void Script::Emit(STRING const& text) {
+void Script::Emit(const STRING& text) {
     std::fputs(text.c_str(), stdout);
 }
 

@@ -11,10 +11,10 @@ using CKiv::STRING;
 namespace CKivScript {
 namespace {
 
-constexpr unsigned WIDEST_CHARACTER = 4;
-constexpr std::uint32_t BYTE_ORDER_MARK = 0xFEFF;
+constexpr unsigned WidestCharacter = 4;
+constexpr std::uint32_t ByteOrderMark = 0xFEFF;
 
-std::uint32_t littleEndian(unsigned char const* bytes, unsigned width) {
+std::uint32_t littleEndian(const unsigned char* bytes, unsigned width) {
     std::uint32_t value = 0;
     while (width-- > 0)
         value = value << 8 | bytes[width];
@@ -42,7 +42,7 @@ Script_Text::Script_Text(CKiv::Stream& stream) : Stream(stream, false) {
     Constructor();
 }
 
-Script_Text::Script_Text(CKiv::Filename const& name, bool readOnly) : Stream(name, readOnly, false) {
+Script_Text::Script_Text(const CKiv::Filename& name, bool readOnly) : Stream(name, readOnly, false) {
     Constructor();
 }
 
@@ -50,10 +50,10 @@ Script_Text::~Script_Text() = default;
 
 void Script_Text::Constructor() {
     DetectBytesPerCharacter();
-    m_p_readBuffer = std::make_unique<unsigned char[]>(BUFFER_SIZE);
+    m_p_readBuffer = std::make_unique<unsigned char[]>(BufferSize);
 }
 
-bool Script_Text::Seek(long long const& position, unsigned long const& origin, unsigned long long* newPosition) {
+bool Script_Text::Seek(const long long& position, const unsigned long& origin, unsigned long long* newPosition) {
     if (!Stream::Seek(position, origin, newPosition))
         return false;
     EmptyBuffer();
@@ -94,7 +94,7 @@ void Script_Text::ClearBuffer() {
 }
 
 unsigned Script_Text::DetectBytesPerCharacter() {
-    unsigned char bytes[WIDEST_CHARACTER];
+    unsigned char bytes[WidestCharacter];
     unsigned count = 0;
     if (!IsAttached() || !ReadAhead(bytes, sizeof bytes, &count) || count != sizeof bytes || bytes[0] == 0)
         return 0;
@@ -113,16 +113,16 @@ bool Script_Text::RefillBuffer() {
     unsigned count = 0;
     if (m_u_bytesPerCharacter == 2 || m_u_bytesPerCharacter == 4)
         m_u_readSize = ReadNarrowed();
-    else if (m_u_bytesPerCharacter == 1 && Read(m_p_readBuffer.get(), BUFFER_SIZE, &count))
+    else if (m_u_bytesPerCharacter == 1 && Read(m_p_readBuffer.get(), BufferSize, &count))
         m_u_readSize = count;
     return m_u_readSize > 0;
 }
 
 unsigned Script_Text::ReadNarrowed() {
     const unsigned width = m_u_bytesPerCharacter;
-    unsigned char bytes[BUFFER_SIZE * WIDEST_CHARACTER];
+    unsigned char bytes[BufferSize * WidestCharacter];
     unsigned byteCount = 0;
-    if (!Read(bytes, BUFFER_SIZE * width, &byteCount))
+    if (!Read(bytes, BufferSize * width, &byteCount))
         return 0;
     // An incomplete character stays in the source, or Tell would no longer land between two characters.
     if (const unsigned surplus = byteCount % width)
@@ -131,7 +131,7 @@ unsigned Script_Text::ReadNarrowed() {
     unsigned count = 0;
     for (unsigned offset = 0; offset + width <= byteCount; offset += width) {
         const std::uint32_t character = littleEndian(bytes + offset, width);
-        if (offset > 0 || character != BYTE_ORDER_MARK)
+        if (offset > 0 || character != ByteOrderMark)
             m_p_readBuffer[count++] = character <= 0xFF ? static_cast<unsigned char>(character) : '?';
     }
     return count;
@@ -162,7 +162,7 @@ bool Script_Text::ReadLine(char* buffer, unsigned length) {
 }
 
 bool Script_Text::ReadLine(STRING& line) {
-    char buffer[BUFFER_SIZE];
+    char buffer[BufferSize];
     bool read = false;
     do {
         read = ReadLine(buffer, m_u_readChunk);
@@ -173,7 +173,7 @@ bool Script_Text::ReadLine(STRING& line) {
     return read;
 }
 
-bool Script_Text::Write(STRING const& text) {
+bool Script_Text::Write(const STRING& text) {
     return text.IsEmpty() || (m_u_bytesPerCharacter == 1 && Stream::Write(text));
 }
 
@@ -195,11 +195,11 @@ bool Script_Text::WriteLine(char const* format, ...) {
     return Write(line);
 }
 
-bool Script_Text::WriteLine(STRING const& text) {
+bool Script_Text::WriteLine(const STRING& text) {
     return Write(text) && Write(STRING("\n"));
 }
 
-bool Script_Text::Write_Tabbified(STRING const& text) {
+bool Script_Text::Write_Tabbified(const STRING& text) {
     for (std::string_view rest = viewOf(text); !rest.empty();) {
         const std::size_t end = rest.find('\n');
         const std::string_view line = end == std::string_view::npos ? rest : rest.substr(0, end + 1);
@@ -211,8 +211,8 @@ bool Script_Text::Write_Tabbified(STRING const& text) {
     return true;
 }
 
-bool Script_Text::AppendStreamWithSubstitution(Script_Text& source, CKiv::Array<STRING> const& find,
-                                               CKiv::Array<STRING> const& replace) {
+bool Script_Text::AppendStreamWithSubstitution(Script_Text& source, const CKiv::Array<STRING>& find,
+                                               const CKiv::Array<STRING>& replace) {
     STRING line;
     while (source.ReadLine(line)) {
         line.Substitute(find, replace);

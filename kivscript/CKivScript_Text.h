@@ -21,10 +21,10 @@ public:
     Script_Text();
     Script_Text(Script_Text& other);
     Script_Text(CKiv::Stream& stream);
-    Script_Text(CKiv::Filename const& name, bool readOnly);
+    Script_Text(const CKiv::Filename& name, bool readOnly);
     ~Script_Text() override;
 
-    bool Seek(long long const& position, unsigned long const& origin, unsigned long long* newPosition) override;
+    bool Seek(const long long& position, const unsigned long& origin, unsigned long long* newPosition) override;
     /// Also starts the line count again.
     bool Rewind() override;
     /// The position of the next unread character.
@@ -54,27 +54,27 @@ public:
     /// Reads a line without its end, `length` - 1 characters at most, and terminates it. False at the end of the data.
     bool ReadLine(char* buffer, unsigned length);
 
-    bool Write(CKiv::STRING const& text);
+    bool Write(const CKiv::STRING& text);
     bool Write(char const* format, ...);
     /// Counts the line.
     bool WriteLine(char const* format, ...);
     /// Does not count the line.
-    bool WriteLine(CKiv::STRING const& text);
+    bool WriteLine(const CKiv::STRING& text);
     /// Writes each line of the text with a tab in front.
-    bool Write_Tabbified(CKiv::STRING const& text);
+    bool Write_Tabbified(const CKiv::STRING& text);
     /// Copies the rest of `source`, with each text of `find` replaced by its partner in `replace`.
-    bool AppendStreamWithSubstitution(Script_Text& source, CKiv::Array<CKiv::STRING> const& find,
-                                      CKiv::Array<CKiv::STRING> const& replace);
+    bool AppendStreamWithSubstitution(Script_Text& source, const CKiv::Array<CKiv::STRING>& find,
+                                      const CKiv::Array<CKiv::STRING>& replace);
 
 protected:
     /// Characters in the read buffer, and bytes in the buffer of one line.
-    static constexpr unsigned BUFFER_SIZE = 4096;
+    static constexpr unsigned BufferSize = 4096;
 
     void Constructor();
 
     /// Lines read up to their end, and lines written with a format.
     unsigned m_u_lineCount = 0;
-    unsigned m_u_readChunk = BUFFER_SIZE;
+    unsigned m_u_readChunk = BufferSize;
     unsigned m_u_bytesPerCharacter = 1;
     bool m_b_skippingLinefeeds = false;
 

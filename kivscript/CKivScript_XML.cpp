@@ -69,16 +69,16 @@ bool Script_XML::ReadTagPairs(CKiv::StringMap2d& map) {
 }
 
 bool Script_XML::DumpXML() {
-    static constexpr char const* NAMES[] = {"START-TAG", "ATTRIB", "VALUE", "END-TAG", "EOF"};
+    static constexpr char const* Names[] = {"START-TAG", "ATTRIB", "VALUE", "END-TAG", "EOF"};
     STRING text;
     do {
-        char const* name = NAMES[ReadNext(text)];
+        char const* name = Names[ReadNext(text)];
         Emit("Marker: " + STRING(name) + ". \"" + text + "\"\n");
     } while (m_last_mark != EKIVScript_XMLMark_EOF);
     return true;
 }
 
-bool Script_XML::ReadToTagEnd(STRING const& tag) {
+bool Script_XML::ReadToTagEnd(const STRING& tag) {
     const STRING endTag = "/" + tag;
     STRING text;
     while (m_last_mark != EKIVScript_XMLMark_TAG_END || m_last_string != endTag) {
@@ -88,7 +88,7 @@ bool Script_XML::ReadToTagEnd(STRING const& tag) {
     return true;
 }
 
-bool Script_XML::WriteARecord(CKivData::Archive_Record const& record) {
+bool Script_XML::WriteARecord(const CKivData::Archive_Record& record) {
     STRING name;
     STRING identifier;
     if (!record.GetName(name) || !record.GetIdentifierString(identifier))
@@ -104,13 +104,13 @@ bool Script_XML::WriteARecord(CKivData::Archive_Record const& record) {
     return WriteLine("</%s>", name.c_str()) && complete;
 }
 
-bool Script_XML::WriteAField(CKivData::Archive_Field const& field, CKivData::Archive_Field_Header* header) {
+bool Script_XML::WriteAField(const CKivData::Archive_Field& field, CKivData::Archive_Field_Header* header) {
     STRING name;
     STRING value;
     return header && header->GetFieldName(name) && field.GetDataAsString(value) && WriteAnXMLTag(name, value);
 }
 
-bool Script_XML::WriteAnXMLTag(STRING const& name, STRING const& value) {
+bool Script_XML::WriteAnXMLTag(const STRING& name, const STRING& value) {
     return WriteLine("<%s>%s</%s>", name.c_str(), value.c_str(), name.c_str());
 }
 

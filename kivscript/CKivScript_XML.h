@@ -38,12 +38,12 @@ public:
     /// Prints every marker up to the end of the input to standard output.
     bool DumpXML();
     /// Reads on until the last marker read is the end tag of `tag`; false when the input ends first.
-    bool ReadToTagEnd(CKiv::STRING const& tag);
+    bool ReadToTagEnd(const CKiv::STRING& tag);
 
     /// False when the record lacks a name or an identifier, and when the stream refused any of its lines.
-    bool WriteARecord(CKivData::Archive_Record const& record);
+    bool WriteARecord(const CKivData::Archive_Record& record);
     /// Writes the line "<name>value</name>".
-    bool WriteAnXMLTag(CKiv::STRING const& name, CKiv::STRING const& value);
+    bool WriteAnXMLTag(const CKiv::STRING& name, const CKiv::STRING& value);
 
 protected:
     /// The name of the last start tag.
@@ -55,7 +55,7 @@ protected:
 private:
     tagEKIVScript_XMLMark ReadMarker(CKiv::STRING& text);
     tagEKIVScript_XMLMark ReadTagName(CKiv::STRING& text);
-    bool WriteAField(CKivData::Archive_Field const& field, CKivData::Archive_Field_Header* header);
+    bool WriteAField(const CKivData::Archive_Field& field, CKivData::Archive_Field_Header* header);
 };
 
 } // namespace CKivScript

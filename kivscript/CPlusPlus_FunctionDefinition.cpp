@@ -10,10 +10,10 @@ namespace {
 
 /// Joins the parameters with ", ". `describe` gives the text in front of a name, and false for one to be left out.
 template <class Describe>
-bool joinParameters(CKiv::Array<CPlusPlus_Argument> const& parameters, STRING& out, Describe describe) {
+bool joinParameters(const CKiv::Array<CPlusPlus_Argument>& parameters, STRING& out, Describe describe) {
     out.Empty();
     unsigned long cursor = parameters.StartIteration();
-    while (CPlusPlus_Argument const* parameter = parameters.GetNext(cursor)) {
+    while (const CPlusPlus_Argument* parameter = parameters.GetNext(cursor)) {
         STRING prefix;
         if (!describe(*parameter, prefix))
             continue;
@@ -24,7 +24,7 @@ bool joinParameters(CKiv::Array<CPlusPlus_Argument> const& parameters, STRING& o
     return !out.IsEmpty();
 }
 
-STRING typeText(CPlusPlus_Argument const& parameter) {
+STRING typeText(const CPlusPlus_Argument& parameter) {
     return parameter.m_cs_Type + (parameter.m_b_pointer ? " *" : " ");
 }
 
@@ -44,7 +44,7 @@ bool CPlusPlus_FunctionName::GetName(STRING& out, unsigned int n) const {
     }
 }
 
-bool CPlusPlus_FunctionName::operator!=(CPlusPlus_FunctionName const& other) const {
+bool CPlusPlus_FunctionName::operator!=(const CPlusPlus_FunctionName& other) const {
     STRING mine;
     STRING theirs;
     for (unsigned n = 0; GetName(mine, n) && other.GetName(theirs, n); ++n) {
@@ -54,7 +54,7 @@ bool CPlusPlus_FunctionName::operator!=(CPlusPlus_FunctionName const& other) con
     return false;
 }
 
-CPlusPlus_Argument::CPlusPlus_Argument(STRING const& text) {
+CPlusPlus_Argument::CPlusPlus_Argument(const STRING& text) {
     SetFromString(text);
 }
 
@@ -62,11 +62,11 @@ void CPlusPlus_Argument::Empty() {
     *this = CPlusPlus_Argument();
 }
 
-bool CPlusPlus_Argument::operator!=(CPlusPlus_Argument const& other) const {
+bool CPlusPlus_Argument::operator!=(const CPlusPlus_Argument& other) const {
     return m_cs_Type != other.m_cs_Type;
 }
 
-bool CPlusPlus_Argument::SetFromString(STRING const& text) {
+bool CPlusPlus_Argument::SetFromString(const STRING& text) {
     Phrase phrase(text);
     Empty();
 
@@ -97,11 +97,11 @@ bool CPlusPlus_Argument::SetFromString(STRING const& text) {
     return true;
 }
 
-CPlusPlus_FunctionDefinition::CPlusPlus_FunctionDefinition(CPlusPlus_FunctionDefinition const& other) {
+CPlusPlus_FunctionDefinition::CPlusPlus_FunctionDefinition(const CPlusPlus_FunctionDefinition& other) {
     *this = other;
 }
 
-CPlusPlus_FunctionDefinition& CPlusPlus_FunctionDefinition::operator=(CPlusPlus_FunctionDefinition const& other) {
+CPlusPlus_FunctionDefinition& CPlusPlus_FunctionDefinition::operator=(const CPlusPlus_FunctionDefinition& other) {
     if (this == &other)
         return *this;
     m_e_scope = other.m_e_scope;
@@ -121,7 +121,7 @@ CPlusPlus_FunctionDefinition& CPlusPlus_FunctionDefinition::operator=(CPlusPlus_
     return *this;
 }
 
-void CPlusPlus_FunctionDefinition::SetArgumentsFromString(STRING const& text) {
+void CPlusPlus_FunctionDefinition::SetArgumentsFromString(const STRING& text) {
     m_cs_parameters = text.GetAt(0) == '(' ? text.RightFrom(1) : text;
     ParseParameters();
 }
@@ -141,7 +141,7 @@ bool CPlusPlus_FunctionDefinition::ValidateSelf() {
 }
 
 bool CPlusPlus_FunctionDefinition::MakeArgumentList(STRING& out, bool withTypes) const {
-    return joinParameters(m_Parameters, out, [=](CPlusPlus_Argument const& parameter, STRING& prefix) {
+    return joinParameters(m_Parameters, out, [=](const CPlusPlus_Argument& parameter, STRING& prefix) {
         if (withTypes)
             prefix = typeText(parameter) + (parameter.m_b_reference ? "&" : "");
         return true;
@@ -149,7 +149,7 @@ bool CPlusPlus_FunctionDefinition::MakeArgumentList(STRING& out, bool withTypes)
 }
 
 bool CPlusPlus_FunctionDefinition::MakeArgumentList_Sharp(STRING& out, bool withTypes) const {
-    return joinParameters(m_Parameters, out, [&](CPlusPlus_Argument const& parameter, STRING& prefix) {
+    return joinParameters(m_Parameters, out, [&](const CPlusPlus_Argument& parameter, STRING& prefix) {
         if (withTypes)
             prefix =
                 (parameter.m_b_reference && IsNativeVartype(parameter.m_cs_Type) ? "ref " : "") + typeText(parameter);
@@ -157,18 +157,18 @@ bool CPlusPlus_FunctionDefinition::MakeArgumentList_Sharp(STRING& out, bool with
     });
 }
 
-bool CPlusPlus_FunctionDefinition::IsNativeVartype(STRING const& type) const {
+bool CPlusPlus_FunctionDefinition::IsNativeVartype(const STRING& type) const {
     STRING upper(type);
     upper.ToUpperCase();
     return upper == "UINT" || upper == "INT" || upper == "LONG" || upper == "ULONG";
 }
 
-bool CPlusPlus_FunctionDefinition::operator==(CPlusPlus_FunctionDefinition const& other) const {
+bool CPlusPlus_FunctionDefinition::operator==(const CPlusPlus_FunctionDefinition& other) const {
     return m_cs_FunctionName == other.m_cs_FunctionName && m_b_const == other.m_b_const &&
            m_Parameters.ArrayEquals(other.m_Parameters);
 }
 
-bool CPlusPlus_FunctionDefinition::operator+=(CPlusPlus_FunctionDefinition const& other) {
+bool CPlusPlus_FunctionDefinition::operator+=(const CPlusPlus_FunctionDefinition& other) {
     m_b_static |= other.m_b_static;
     m_b_virtual |= other.m_b_virtual;
     m_b_friend |= other.m_b_friend;
@@ -184,11 +184,11 @@ CPlusPlus_ClassDefinition::CPlusPlus_ClassDefinition(CPlusPlus_ClassDefinition* 
 
 CPlusPlus_ClassDefinition::~CPlusPlus_ClassDefinition() = default;
 
-CPlusPlus_FunctionDefinition* CPlusPlus_ClassDefinition::FunctionExists(CPlusPlus_FunctionDefinition const& function) {
+CPlusPlus_FunctionDefinition* CPlusPlus_ClassDefinition::FunctionExists(const CPlusPlus_FunctionDefinition& function) {
     return m_Functions.GetAt(static_cast<int>(m_Functions.Find(function)));
 }
 
-void CPlusPlus_ClassDefinition::SetFromClassDef(STRING const& text) {
+void CPlusPlus_ClassDefinition::SetFromClassDef(const STRING& text) {
     Phrase phrase(text);
     STRING word;
     if (phrase.ReadAheadScriptWord(word) && word == "class")

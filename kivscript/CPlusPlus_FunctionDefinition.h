@@ -12,12 +12,12 @@ namespace CKivScript {
 class CPlusPlus_FunctionName : public CKiv::STRING {
 public:
     CPlusPlus_FunctionName() = default;
-    CPlusPlus_FunctionName(CPlusPlus_FunctionName const&) = default;
-    CPlusPlus_FunctionName& operator=(CPlusPlus_FunctionName const&) = default;
+    CPlusPlus_FunctionName(const CPlusPlus_FunctionName&) = default;
+    CPlusPlus_FunctionName& operator=(const CPlusPlus_FunctionName&) = default;
     using CKiv::STRING::operator=;
 
     /// A name does not differ from one that it ends with: "A::B" is like "B", but differs from "C::B".
-    bool operator!=(CPlusPlus_FunctionName const& other) const;
+    bool operator!=(const CPlusPlus_FunctionName& other) const;
 
 protected:
     /// The last `n` + 1 components; false when there are fewer.
@@ -28,12 +28,12 @@ protected:
 class CPlusPlus_Argument {
 public:
     CPlusPlus_Argument() = default;
-    CPlusPlus_Argument(CKiv::STRING const& text);
+    CPlusPlus_Argument(const CKiv::STRING& text);
 
     /// Compares the types only.
-    bool operator!=(CPlusPlus_Argument const& other) const;
+    bool operator!=(const CPlusPlus_Argument& other) const;
     /// Reads a text such as "const unsigned int* p = 0"; false, with what was found kept, when it has no name.
-    bool SetFromString(CKiv::STRING const& text);
+    bool SetFromString(const CKiv::STRING& text);
 
     /// "unsigned" becomes a leading 'u': "uint".
     CPlusPlus_FunctionName m_cs_Type;
@@ -56,24 +56,24 @@ enum E_CPLUSPLUS_SCOPE { E_SCOPE_PRIVATE, E_SCOPE_PROTECTED, E_SCOPE_PUBLIC };
 class CPlusPlus_FunctionDefinition {
 public:
     CPlusPlus_FunctionDefinition() = default;
-    CPlusPlus_FunctionDefinition(CPlusPlus_FunctionDefinition const& other);
+    CPlusPlus_FunctionDefinition(const CPlusPlus_FunctionDefinition& other);
     /// The parameters are read anew from the other's `m_cs_parameters`.
-    CPlusPlus_FunctionDefinition& operator=(CPlusPlus_FunctionDefinition const& other);
+    CPlusPlus_FunctionDefinition& operator=(const CPlusPlus_FunctionDefinition& other);
 
     /// Keeps the text, without a leading '(', and adds a parameter for each piece between its commas.
-    void SetArgumentsFromString(CKiv::STRING const& text);
+    void SetArgumentsFromString(const CKiv::STRING& text);
     /// Takes leading '(' off the name.
     bool ValidateSelf();
     /// The parameters as C++ and as C# text; false when the list comes out empty.
     bool MakeArgumentList(CKiv::STRING& out, bool withTypes) const;
     bool MakeArgumentList_Sharp(CKiv::STRING& out, bool withTypes) const;
     /// The integer types, of which C# takes a reference with "ref".
-    bool IsNativeVartype(CKiv::STRING const& type) const;
+    bool IsNativeVartype(const CKiv::STRING& type) const;
 
     /// Same name, same constness and like parameter types.
-    bool operator==(CPlusPlus_FunctionDefinition const& other) const;
+    bool operator==(const CPlusPlus_FunctionDefinition& other) const;
     /// Merges another declaration of this function: its modifiers, and its code if it has any.
-    bool operator+=(CPlusPlus_FunctionDefinition const& other);
+    bool operator+=(const CPlusPlus_FunctionDefinition& other);
 
     E_CPLUSPLUS_SCOPE m_e_scope = E_SCOPE_PUBLIC;
     CKiv::STRING m_cs_ParentClass;
@@ -99,16 +99,16 @@ private:
 class CPlusPlus_ClassDefinition {
 public:
     CPlusPlus_ClassDefinition() = default;
-    CPlusPlus_ClassDefinition(CPlusPlus_ClassDefinition const&) = default;
+    CPlusPlus_ClassDefinition(const CPlusPlus_ClassDefinition&) = default;
     /// A copy of `*other`, or an empty definition for null.
     CPlusPlus_ClassDefinition(CPlusPlus_ClassDefinition* other);
-    CPlusPlus_ClassDefinition& operator=(CPlusPlus_ClassDefinition const&) = default;
+    CPlusPlus_ClassDefinition& operator=(const CPlusPlus_ClassDefinition&) = default;
     virtual ~CPlusPlus_ClassDefinition();
 
     /// The first stored function that equals this one, or null.
-    CPlusPlus_FunctionDefinition* FunctionExists(CPlusPlus_FunctionDefinition const& function);
+    CPlusPlus_FunctionDefinition* FunctionExists(const CPlusPlus_FunctionDefinition& function);
     /// Takes the name, and the base list if there is one, from a text such as "class Foo : public Bar".
-    void SetFromClassDef(CKiv::STRING const& text);
+    void SetFromClassDef(const CKiv::STRING& text);
 
     /// Whether the class was met outside include files.
     bool m_b_local = false;

@@ -13,10 +13,10 @@ using CKiv::STRING;
 namespace CKivScript {
 namespace {
 
-constexpr double NOT_A_NUMBER = std::numeric_limits<double>::quiet_NaN();
-constexpr std::size_t MAX_NUMBER_LENGTH = 19;
+constexpr double NotANumber = std::numeric_limits<double>::quiet_NaN();
+constexpr std::size_t MaxNumberLength = 19;
 /// Up to here a power is a product, and rounds exactly like one written out.
-constexpr double MAX_MULTIPLIED_EXPONENT = 1024;
+constexpr double MaxMultipliedExponent = 1024;
 
 struct Function {
     char const* name;
@@ -24,7 +24,7 @@ struct Function {
 };
 
 /// In the order in which they are tried, since a name matches every function that it begins.
-constexpr Function FUNCTIONS[] = {
+constexpr Function Functions[] = {
     {"LOG", [](double x) { return std::log(x); }},  {"LOG10", [](double x) { return std::log10(x); }},
     {"SIN", [](double x) { return std::sin(x); }},  {"COS", [](double x) { return std::cos(x); }},
     {"ABS", [](double x) { return std::fabs(x); }}, {"EXP", [](double x) { return std::exp(x); }},
@@ -51,18 +51,18 @@ int nextOpening(char const* text, int position) {
 
 CEquat::CEquat(CEquat_User* user) : m_p_eqnUser(user) {}
 
-CEquat::CEquat(CEquat_User* user, STRING const& equation) : m_p_eqnUser(nullptr) {
+CEquat::CEquat(CEquat_User* user, const STRING& equation) : m_p_eqnUser(nullptr) {
     Set(user, equation);
 }
 
-void CEquat::Set(CEquat_User* user, STRING const& equation) {
+void CEquat::Set(CEquat_User* user, const STRING& equation) {
     m_str_equation = equation;
     Legalize_Equation(m_str_equation);
     if (user)
         m_p_eqnUser = user;
 }
 
-void CEquat::Set_Legalized(STRING const& equation) {
+void CEquat::Set_Legalized(const STRING& equation) {
     m_str_equation = equation;
 }
 
@@ -85,16 +85,16 @@ bool CEquat::Legalize_Equation(STRING& equation) const {
     return true;
 }
 
-double CEquat::equat_legalized(STRING const& equation) {
-    if (equation.GetLength() > MAX_LENGTH)
-        return NOT_A_NUMBER;
+double CEquat::equat_legalized(const STRING& equation) {
+    if (equation.GetLength() > MaxLength)
+        return NotANumber;
     STRING legalized(equation);
     Legalize_Equation(legalized);
 
     std::string text(equation.c_str());
     const int last = static_cast<int>(text.size()) - 1;
     if (legalized != equation || text[0] != '(' || findclose(text.data(), 0) != last)
-        return NOT_A_NUMBER;
+        return NotANumber;
     return gaval(text.data(), last);
 }
 
@@ -108,11 +108,11 @@ double CEquat::gaval(char* text, int close) {
             Store(position + 1, varval(text, position + 1));
         }
     }
-    return position < 0 ? NOT_A_NUMBER : Store(position, varval(text, position + 1));
+    return position < 0 ? NotANumber : Store(position, varval(text, position + 1));
 }
 
 double CEquat::varval(char* text, int position) {
-    double value = NOT_A_NUMBER;
+    double value = NotANumber;
     int end = endOfOperand(text, position);
     if (text[position] == '(') {
         value = Recall(position);
@@ -122,7 +122,7 @@ double CEquat::varval(char* text, int position) {
     } else if (startsFunction(text + position)) {
         const int open = nextOpening(text, position);
         if (open < 0)
-            return NOT_A_NUMBER;
+            return NotANumber;
         value = myfunct(text, position);
         end = findclose(text, open) + 1;
     } else if (m_p_eqnUser) {
@@ -148,22 +148,22 @@ int CEquat::findclose(char const* text, int position) const {
 
 double CEquat::myatof(char const* text) const {
     const std::size_t length = std::strspn(text, "0123456789.");
-    if (length > MAX_NUMBER_LENGTH)
-        return NOT_A_NUMBER;
+    if (length > MaxNumberLength)
+        return NotANumber;
     return SKIV_Character::StringToDouble(std::string(text, length).c_str());
 }
 
 double CEquat::myfunct(char* text, int position) const {
     const int open = nextOpening(text, position);
     if (open < 0)
-        return NOT_A_NUMBER;
+        return NotANumber;
     STRING name = stringOf({text + position, static_cast<std::size_t>(open - position)});
     name.ToUpperCase();
-    for (Function const& function : FUNCTIONS) {
+    for (const Function& function : Functions) {
         if (name == function.name)
             return function.evaluate(Recall(open));
     }
-    return m_p_eqnUser ? m_p_eqnUser->GetFunctionValue(name, text, open) : NOT_A_NUMBER;
+    return m_p_eqnUser ? m_p_eqnUser->GetFunctionValue(name, text, open) : NotANumber;
 }
 
 double CEquat::oper(double a, double b, char op) const {
@@ -185,8 +185,8 @@ double CEquat::oper(double a, double b, char op) const {
 
 double CEquat::power(double a, double b) const {
     if (std::isnan(b))
-        return NOT_A_NUMBER;
-    if (b > MAX_MULTIPLIED_EXPONENT)
+        return NotANumber;
+    if (b > MaxMultipliedExponent)
         return std::pow(a, std::ceil(b));
     double product = a;
     for (int factors = 1; factors < b; ++factors)
@@ -214,12 +214,12 @@ bool CEquat::is_digit(int c) const {
 }
 
 double CEquat::Recall(int position) const {
-    return position >= 0 && position < MAX_LENGTH ? m_regs[position] : NOT_A_NUMBER;
+    return position >= 0 && position < MaxLength ? m_regs[position] : NotANumber;
 }
 
 double CEquat::Store(int position, double value) {
-    if (position < 0 || position >= MAX_LENGTH)
-        return NOT_A_NUMBER;
+    if (position < 0 || position >= MaxLength)
+        return NotANumber;
     return m_regs[position] = value;
 }
 

@@ -10,7 +10,7 @@ public:
     /// The value of the variable whose name starts at `position`.
     virtual double GetVariableValue(char* text, int position) = 0;
     /// The value of the function `name`, whose argument is to be read after the '(' at `position`.
-    virtual double GetFunctionValue(CKiv::STRING const& name, char* text, int position) = 0;
+    virtual double GetFunctionValue(const CKiv::STRING& name, char* text, int position) = 0;
     virtual ~CEquat_User() = default;
 };
 
@@ -30,19 +30,19 @@ public:
 
     /// The callback is borrowed, and may be null.
     CEquat(CEquat_User* user);
-    CEquat(CEquat_User* user, CKiv::STRING const& equation);
+    CEquat(CEquat_User* user, const CKiv::STRING& equation);
 
     /// Stores the equation legalized. A null callback keeps the present one.
-    void Set(CEquat_User* user, CKiv::STRING const& equation);
+    void Set(CEquat_User* user, const CKiv::STRING& equation);
     /// Stores the equation as it is.
-    void Set_Legalized(CKiv::STRING const& equation);
+    void Set_Legalized(const CKiv::STRING& equation);
     void Get(CKiv::STRING& out) const;
     /// The value of the stored equation.
     double Calculate();
 
     /// Legalizes the caller's text in place and evaluates it.
     double equat(CKiv::STRING& equation);
-    double equat_legalized(CKiv::STRING const& equation);
+    double equat_legalized(const CKiv::STRING& equation);
     /// Removes all white space and upper-cases the rest.
     bool Legalize_Equation(CKiv::STRING& equation) const;
 
@@ -70,7 +70,7 @@ protected:
     double power(double a, double b) const;
 
 private:
-    static constexpr int MAX_LENGTH = 160;
+    static constexpr int MaxLength = 160;
 
     /// NaN for a position that has no register.
     double Recall(int position) const;
@@ -79,7 +79,7 @@ private:
     CEquat_User* m_p_eqnUser;
     CKiv::STRING m_str_equation;
     /// The value of each group and operand, at the position where it starts.
-    double m_regs[MAX_LENGTH] = {};
+    double m_regs[MaxLength] = {};
 };
 
 } // namespace CKivScript

@@ -34,7 +34,7 @@ std::vector<std::string_view> splitList(std::string_view list) {
 
 } // namespace
 
-std::string MacroExpander::Expand(std::string_view text, Bindings const& bindings) {
+std::string MacroExpander::Expand(std::string_view text, const Bindings& bindings) {
     ++m_nesting;
     std::string expanded;
     while (!text.empty()) {
@@ -45,19 +45,19 @@ std::string MacroExpander::Expand(std::string_view text, Bindings const& binding
     return expanded;
 }
 
-std::string MacroExpander::ExpandWord(std::string_view word, std::string_view& rest, Bindings const& bindings) {
-    for (Binding const& binding : bindings) {
+std::string MacroExpander::ExpandWord(std::string_view word, std::string_view& rest, const Bindings& bindings) {
+    for (const Binding& binding : bindings) {
         if (binding.parameter == word)
             return Spend(binding.argument.size()) ? binding.argument : std::string(word);
     }
 
-    C_Define const* macro = FindExpandable(word);
+    const C_Define* macro = FindExpandable(word);
     if (!macro || !Spend(macro->m_cs_substitute.GetLength() + macro->m_cs_args.GetLength() + 1))
         return std::string(word);
 
     Bindings arguments;
     if (!macro->m_cs_args.IsEmpty()) {
-        const std::size_t open = rest.find_first_not_of(WHITE_SPACE);
+        const std::size_t open = rest.find_first_not_of(WhiteSpace);
         if (open == std::string_view::npos || rest[open] != '(')
             return std::string(word);
         const std::string_view list = rest.substr(open + 1);
@@ -74,9 +74,9 @@ std::string MacroExpander::ExpandWord(std::string_view word, std::string_view& r
     return body;
 }
 
-MacroExpander::Bindings MacroExpander::BindArguments(C_Define const& macro,
-                                                     std::vector<std::string_view> const& arguments,
-                                                     Bindings const& outer) {
+MacroExpander::Bindings MacroExpander::BindArguments(const C_Define& macro,
+                                                     const std::vector<std::string_view>& arguments,
+                                                     const Bindings& outer) {
     Bindings bindings;
     for (const std::string_view parameter : splitList(viewOf(macro.m_cs_args))) {
         const std::size_t index = bindings.size();
@@ -85,11 +85,11 @@ MacroExpander::Bindings MacroExpander::BindArguments(C_Define const& macro,
     return bindings;
 }
 
-C_Define const* MacroExpander::FindExpandable(std::string_view name) const {
-    if (m_nesting > MAX_NESTING)
+const C_Define* MacroExpander::FindExpandable(std::string_view name) const {
+    if (m_nesting > MaxNesting)
         return nullptr;
     unsigned long cursor = m_defines.StartIteration();
-    C_Define const* macro = m_defines.GetNext(cursor);
+    const C_Define* macro = m_defines.GetNext(cursor);
     while (macro && viewOf(macro->m_cs_defname) != name)
         macro = m_defines.GetNext(cursor);
     const bool open = std::find(m_beingExpanded.begin(), m_beingExpanded.end(), macro) != m_beingExpanded.end();

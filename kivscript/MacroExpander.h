@@ -12,13 +12,13 @@ namespace CKivScript {
 /// that would pass a bound, or that stands inside its own expansion, is left as it is.
 class MacroExpander {
 public:
-    explicit MacroExpander(CKiv::Array<C_Define> const& defines) : m_defines(defines) {}
+    explicit MacroExpander(const CKiv::Array<C_Define>& defines) : m_defines(defines) {}
 
     std::string Expand(std::string_view line) { return Expand(line, {}); }
 
 private:
-    static constexpr std::size_t MAX_MACRO_TEXT = 16 * 1024;
-    static constexpr unsigned MAX_NESTING = 128;
+    static constexpr std::size_t MaxMacroText = 16 * 1024;
+    static constexpr unsigned MaxNesting = 128;
 
     /// A parameter and the expanded argument that it stands for.
     struct Binding {
@@ -27,17 +27,17 @@ private:
     };
     using Bindings = std::vector<Binding>;
 
-    std::string Expand(std::string_view text, Bindings const& bindings);
+    std::string Expand(std::string_view text, const Bindings& bindings);
     /// What a word stands for. A call's argument list is taken off `rest`.
-    std::string ExpandWord(std::string_view word, std::string_view& rest, Bindings const& bindings);
-    Bindings BindArguments(C_Define const& macro, std::vector<std::string_view> const& arguments,
-                           Bindings const& outer);
-    C_Define const* FindExpandable(std::string_view name) const;
+    std::string ExpandWord(std::string_view word, std::string_view& rest, const Bindings& bindings);
+    Bindings BindArguments(const C_Define& macro, const std::vector<std::string_view>& arguments,
+                           const Bindings& outer);
+    const C_Define* FindExpandable(std::string_view name) const;
     bool Spend(std::size_t bytes);
 
-    CKiv::Array<C_Define> const& m_defines;
-    std::vector<C_Define const*> m_beingExpanded;
-    std::size_t m_budget = MAX_MACRO_TEXT;
+    const CKiv::Array<C_Define>& m_defines;
+    std::vector<const C_Define*> m_beingExpanded;
+    std::size_t m_budget = MaxMacroText;
     unsigned m_nesting = 0;
 };
 

@@ -14,7 +14,7 @@ namespace CKivScript {
 namespace {
 
 /// In the order in which they are tried, since a word matches every name that it begins.
-constexpr std::pair<char const*, Script_C::E_C_IFDEF> CONDITIONALS[] = {
+constexpr std::pair<char const*, Script_C::E_C_IFDEF> Conditionals[] = {
     {"if", Script_C::E_IFDEF_IF},     {"ifdef", Script_C::E_IFDEF_IFDEF}, {"ifndef", Script_C::E_IFDEF_IFNDEF},
     {"else", Script_C::E_IFDEF_ELSE}, {"endif", Script_C::E_IFDEF_ENDIF},
 };
@@ -29,17 +29,17 @@ STRING readTestedName(Phrase& condition) {
     return name;
 }
 
-bool isTrue(STRING const& text) {
+bool isTrue(const STRING& text) {
     return !text.IsEmpty() && text.GetAt(0) != '0';
 }
 
-bool isNumber(STRING const& text) {
+bool isNumber(const STRING& text) {
     return text.GetAt(0) >= '0' && text.GetAt(0) <= '9';
 }
 
 } // namespace
 
-Script_C::Script_C(CKiv::Stream& stream, STRING const& includePaths, STRING const& ignoreList, STRING const& defines)
+Script_C::Script_C(CKiv::Stream& stream, const STRING& includePaths, const STRING& ignoreList, const STRING& defines)
     : Script_Source(stream), m_parseIncludes(includePaths, ignoreList) {
     construct();
     AddDefines(defines);
@@ -88,7 +88,7 @@ bool Script_C::ProcessDirective() {
     if (AtEOL() || !ReadScriptWord(word))
         return false;
 
-    for (auto const& [name, type] : CONDITIONALS) {
+    for (const auto& [name, type] : Conditionals) {
         if (word == name) {
             ReadIfdefDirective(type);
             return true;
@@ -189,7 +189,7 @@ bool Script_C::ReadUndefDirective() {
     return true;
 }
 
-void Script_C::AddDefines(STRING const& list) {
+void Script_C::AddDefines(const STRING& list) {
     Phrase phrase(list);
     for (STRING name; phrase.ReadScriptWord(name, "=;"); skipMark(phrase, ';')) {
         STRING value("1");
@@ -202,7 +202,7 @@ void Script_C::AddDefines(STRING const& list) {
     }
 }
 
-void Script_C::AddDefine(STRING const& name, STRING const& substitute, STRING const& args) {
+void Script_C::AddDefine(const STRING& name, const STRING& substitute, const STRING& args) {
     if (unsigned index = 0; name == substitute || LocateDefine(name, index))
         return;
     C_Define macro(name, substitute);
@@ -210,7 +210,7 @@ void Script_C::AddDefine(STRING const& name, STRING const& substitute, STRING co
     m_defines.Add(&macro);
 }
 
-bool Script_C::LocateDefine(STRING const& name, unsigned int& index) {
+bool Script_C::LocateDefine(const STRING& name, unsigned int& index) {
     for (unsigned candidate = 0; candidate < m_defines.GetCount(); ++candidate) {
         if (m_defines[candidate]->m_cs_defname == name) {
             index = candidate;

@@ -9,10 +9,10 @@ namespace CKivScript {
 /// One macro.
 class C_Define {
 public:
-    C_Define(CKiv::STRING const& name, CKiv::STRING const& substitute)
+    C_Define(const CKiv::STRING& name, const CKiv::STRING& substitute)
         : m_cs_defname(name), m_cs_substitute(substitute) {}
 
-    void SetArgumentString(CKiv::STRING const& args) { m_cs_args = args; }
+    void SetArgumentString(const CKiv::STRING& args) { m_cs_args = args; }
 
     CKiv::STRING m_cs_defname;
     CKiv::STRING m_cs_substitute;
@@ -25,11 +25,11 @@ class ParseIncludes {
 public:
     ParseIncludes();
     /// Both lists are separated by ';'. The search path always begins with /usr/include.
-    ParseIncludes(CKiv::STRING const& paths, CKiv::STRING const& ignore);
+    ParseIncludes(const CKiv::STRING& paths, const CKiv::STRING& ignore);
 
     /// Looks in `workingFolder` (the current folder when empty), then along the search path.
     /// 1 when `found` was set, 0 when there is no such file, -1 for a name on the ignore list.
-    int LocateFile(CKiv::Filename const& name, CKiv::Filename& found, CKiv::Filename const& workingFolder);
+    int LocateFile(const CKiv::Filename& name, CKiv::Filename& found, const CKiv::Filename& workingFolder);
 
 private:
     Phrase m_phrase_includePath;
@@ -53,9 +53,9 @@ public:
     enum E_C_IFDEF { E_IFDEF_IF, E_IFDEF_IFDEF, E_IFDEF_IFNDEF, E_IFDEF_ELSE, E_IFDEF_ENDIF };
 
     /// See `ParseIncludes` and `AddDefines` for the three lists.
-    Script_C(CKiv::Stream& stream, CKiv::STRING const& includePaths, CKiv::STRING const& ignoreList,
-             CKiv::STRING const& defines);
-    Script_C(Script_C const&) = delete;
+    Script_C(CKiv::Stream& stream, const CKiv::STRING& includePaths, const CKiv::STRING& ignoreList,
+             const CKiv::STRING& defines);
+    Script_C(const Script_C&) = delete;
     ~Script_C() override;
 
     /// Expands the macros of each new line.
@@ -74,17 +74,17 @@ public:
     bool skipping_code() const { return m_u_activeDepth != m_u_ifDepth; }
 
     /// Takes a list such as `DEBUG;LEVEL=3;NAME="x"`. A name without a value is defined as 1.
-    void AddDefines(CKiv::STRING const& list);
+    void AddDefines(const CKiv::STRING& list);
     /// Does nothing for a name that is defined already or that would stand for itself.
-    void AddDefine(CKiv::STRING const& name, CKiv::STRING const& substitute, CKiv::STRING const& args);
-    bool LocateDefine(CKiv::STRING const& name, unsigned int& index);
+    void AddDefine(const CKiv::STRING& name, const CKiv::STRING& substitute, const CKiv::STRING& args);
+    bool LocateDefine(const CKiv::STRING& name, unsigned int& index);
     /// Expands the macros from the cursor to the end of the line; does nothing while comments are kept.
     void SubstituteDefines();
 
     /// Enters the file named by the rest of the line.
     bool ScanIncludefile();
     /// Enters an include file; false, after a syntax error, when it can't be found or opened.
-    bool PushSource(CKiv::Filename const& name);
+    bool PushSource(const CKiv::Filename& name);
     /// Takes over an open source and reads on from it. Beyond 101 nested sources it ends the process with status -3.
     void PushSource(CKiv::StreamSource* source);
     /// Goes back to the including source; false when there is none.

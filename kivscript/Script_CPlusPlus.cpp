@@ -12,17 +12,17 @@ using CKiv::STRING;
 namespace CKivScript {
 namespace {
 
-constexpr std::pair<char const*, E_CPLUSPLUS_SCOPE> ACCESS_LABELS[] = {
+constexpr std::pair<char const*, E_CPLUSPLUS_SCOPE> AccessLabels[] = {
     {"private", E_SCOPE_PRIVATE}, {"protected", E_SCOPE_PROTECTED}, {"public", E_SCOPE_PUBLIC}};
 
-STRING firstWord(STRING const& text) {
+STRING firstWord(const STRING& text) {
     STRING word;
     Phrase(text).ReadScriptWord(word);
     return word;
 }
 
 /// The declaration that follows "template<...>", or the whole text when it is no template.
-STRING withoutTemplateHead(STRING const& text) {
+STRING withoutTemplateHead(const STRING& text) {
     Phrase phrase(text);
     STRING word;
     phrase.ReadScriptWord(word, Phrase::GetDefaultDeliminators() + "<");
@@ -34,8 +34,8 @@ STRING withoutTemplateHead(STRING const& text) {
 
 } // namespace
 
-Script_CPlusPlus::Script_CPlusPlus(CKiv::Stream& stream, STRING const& includePaths, STRING const& ignoreList,
-                                   STRING const& defines)
+Script_CPlusPlus::Script_CPlusPlus(CKiv::Stream& stream, const STRING& includePaths, const STRING& ignoreList,
+                                   const STRING& defines)
     : Script_C(stream, includePaths, ignoreList, defines) {}
 
 Script_CPlusPlus::~Script_CPlusPlus() = default;
@@ -101,7 +101,7 @@ bool Script_CPlusPlus::ProcessAccessLabel() {
     STRING word;
     if (!WithinClassdef() || !ReadAheadScriptWord(word, ends) || m_c_stopCharacter != ':')
         return false;
-    for (auto const& [label, scope] : ACCESS_LABELS) {
+    for (const auto& [label, scope] : AccessLabels) {
         if (word == label) {
             m_e_currentScope = scope;
             return SkipScriptWord(ends) && SkipScriptCharacter();
@@ -110,7 +110,7 @@ bool Script_CPlusPlus::ProcessAccessLabel() {
     return false;
 }
 
-void Script_CPlusPlus::ProcessStatement(STRING const& text) {
+void Script_CPlusPlus::ProcessStatement(const STRING& text) {
     if (viewOf(text).find('(') == std::string_view::npos) {
         AppendMemberText(text + ";\n");
         return;
@@ -119,7 +119,7 @@ void Script_CPlusPlus::ProcessStatement(STRING const& text) {
         Process_Function_Declaration(text);
 }
 
-bool Script_CPlusPlus::ProcessBlock(STRING const& text) {
+bool Script_CPlusPlus::ProcessBlock(const STRING& text) {
     Phrase phrase(text);
     STRING word;
     phrase.ReadScriptWord(word);
@@ -154,12 +154,12 @@ bool Script_CPlusPlus::SkipBlock() {
     return ReadBetweenBrackets(block);
 }
 
-void Script_CPlusPlus::AppendMemberText(STRING const& text) {
+void Script_CPlusPlus::AppendMemberText(const STRING& text) {
     if (WithinClassdef())
         (*m_classStack.GetLast())->m_cs_members += text;
 }
 
-bool Script_CPlusPlus::Process_Class_Declaration(STRING const& text) {
+bool Script_CPlusPlus::Process_Class_Declaration(const STRING& text) {
     CPlusPlus_ClassDefinition* cls = OkToDeclare() ? AddClass(text, false) : nullptr;
     if (!cls)
         return SkipBlock();
@@ -173,7 +173,7 @@ bool Script_CPlusPlus::Process_Class_Declaration(STRING const& text) {
     return true;
 }
 
-CPlusPlus_ClassDefinition* Script_CPlusPlus::LocateClass(STRING const& name) {
+CPlusPlus_ClassDefinition* Script_CPlusPlus::LocateClass(const STRING& name) {
     if (name.IsEmpty() || !m_p_classes)
         return nullptr;
     unsigned long cursor = m_p_classes->StartIteration();
@@ -184,7 +184,7 @@ CPlusPlus_ClassDefinition* Script_CPlusPlus::LocateClass(STRING const& name) {
     return nullptr;
 }
 
-CPlusPlus_ClassDefinition* Script_CPlusPlus::AddClass(STRING const& text, bool nameOnly) {
+CPlusPlus_ClassDefinition* Script_CPlusPlus::AddClass(const STRING& text, bool nameOnly) {
     CPlusPlus_ClassDefinition declared;
     if (nameOnly)
         declared.m_cs_ClassName = text;
@@ -224,12 +224,12 @@ void Script_CPlusPlus::PopClass() {
         m_cs_currentClass.Empty();
         return;
     }
-    CPlusPlus_ClassDefinition const* outer = *m_classStack.GetLast();
+    const CPlusPlus_ClassDefinition* outer = *m_classStack.GetLast();
     m_cs_currentClass = outer->m_cs_ClassName;
     m_e_currentScope = outer->m_e_defaultScope;
 }
 
-void Script_CPlusPlus::PushNameSpace(STRING const& name) {
+void Script_CPlusPlus::PushNameSpace(const STRING& name) {
     m_nameSpaces.Add(&name);
     m_cs_currentNameSpace = name;
 }

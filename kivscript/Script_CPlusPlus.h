@@ -17,8 +17,8 @@ class Script_CPlusPlus : public Script_C {
 public:
     using ClassList = CKiv::Array<CPlusPlus_ClassDefinition>;
 
-    Script_CPlusPlus(CKiv::Stream& stream, CKiv::STRING const& includePaths, CKiv::STRING const& ignoreList,
-                     CKiv::STRING const& defines);
+    Script_CPlusPlus(CKiv::Stream& stream, const CKiv::STRING& includePaths, const CKiv::STRING& ignoreList,
+                     const CKiv::STRING& defines);
     ~Script_CPlusPlus() override;
 
     /// Rewinds the current source and forgets all macros.
@@ -29,9 +29,9 @@ public:
     /// Reads one directive, declaration or separator; false at the end of the current source.
     bool ProcessNext();
     /// The classes in the order in which they were met; null before anything was read.
-    ClassList const* GetClasses() const { return m_p_classes.get(); }
+    const ClassList* GetClasses() const { return m_p_classes.get(); }
     /// Null for an unknown name.
-    CPlusPlus_ClassDefinition* LocateClass(CKiv::STRING const& name);
+    CPlusPlus_ClassDefinition* LocateClass(const CKiv::STRING& name);
 
     /// For a caller who drives `ProcessNext`: whether to leave out what include files declare.
     void SkipIncludedClassdefs(bool skip) { m_b_skipIncludedClassdefs = skip; }
@@ -39,24 +39,24 @@ public:
     bool WithinClassdef() const { return !m_classStack.IsEmpty(); }
 
     /// The class that a declaration, or a plain name, stands for. After `LoadSources_Local` no new one is made.
-    CPlusPlus_ClassDefinition* AddClass(CKiv::STRING const& text, bool nameOnly);
+    CPlusPlus_ClassDefinition* AddClass(const CKiv::STRING& text, bool nameOnly);
     /// Stores a copy in the parent class; false when that has the function already, which then absorbs this one.
     /// A function without a parent is not stored.
     bool AddFunction(CPlusPlus_FunctionDefinition* function);
     /// Each takes the text of a declaration, with the cursor on the '{' or ';' that ends it.
-    bool Process_Class_Declaration(CKiv::STRING const& text);
-    bool Process_Function_Declaration(CKiv::STRING const& text);
+    bool Process_Class_Declaration(const CKiv::STRING& text);
+    bool Process_Function_Declaration(const CKiv::STRING& text);
     /// Whether the word read as the return type is "inline", "friend", "static" or "virtual"; sets the matching flag.
     static bool Detect_function_modifier(CPlusPlus_FunctionDefinition& function);
 
     void PushClass(CPlusPlus_ClassDefinition* cls);
     /// The access level falls back to the outer class's default.
     void PopClass();
-    void PushNameSpace(CKiv::STRING const& name);
+    void PushNameSpace(const CKiv::STRING& name);
     void PopNameSpace();
 
 protected:
-    bool Process_Function_Declaration_internal(CKiv::STRING const& text);
+    bool Process_Function_Declaration_internal(const CKiv::STRING& text);
 
     CKiv::STRING m_cs_currentNameSpace;
     CKiv::Array<CKiv::STRING> m_nameSpaces;
@@ -72,10 +72,10 @@ protected:
 private:
     bool ProcessSeparator();
     bool ProcessAccessLabel();
-    void ProcessStatement(CKiv::STRING const& text);
-    bool ProcessBlock(CKiv::STRING const& text);
+    void ProcessStatement(const CKiv::STRING& text);
+    bool ProcessBlock(const CKiv::STRING& text);
     bool SkipBlock();
-    void AppendMemberText(CKiv::STRING const& text);
+    void AppendMemberText(const CKiv::STRING& text);
     void RecordFunction(CPlusPlus_FunctionDefinition& function);
 };
 

@@ -12,7 +12,7 @@ namespace {
 /// Reads the text in front of a function's body or ';' into a definition, from left to right.
 class SignatureReader {
 public:
-    SignatureReader(STRING const& text, STRING const& currentClass, CPlusPlus_FunctionDefinition& function)
+    SignatureReader(const STRING& text, const STRING& currentClass, CPlusPlus_FunctionDefinition& function)
         : m_phrase(text), m_currentClass(currentClass), m_function(function) {
         m_phrase.SetDeliminators(Phrase::GetDefaultDeliminators() + ":");
     }
@@ -97,7 +97,7 @@ public:
 
 private:
     Phrase m_phrase;
-    STRING const& m_currentClass;
+    const STRING& m_currentClass;
     CPlusPlus_FunctionDefinition& m_function;
     /// A constructor, destructor or conversion: it has no return type.
     bool m_special = false;
@@ -106,7 +106,7 @@ private:
 } // namespace
 
 bool Script_CPlusPlus::Detect_function_modifier(CPlusPlus_FunctionDefinition& function) {
-    STRING const& word = function.m_cs_ReturnType;
+    const STRING& word = function.m_cs_ReturnType;
     if (word == "friend")
         function.m_b_friend = true;
     else if (word == "static")
@@ -118,11 +118,11 @@ bool Script_CPlusPlus::Detect_function_modifier(CPlusPlus_FunctionDefinition& fu
     return true;
 }
 
-bool Script_CPlusPlus::Process_Function_Declaration(STRING const& text) {
+bool Script_CPlusPlus::Process_Function_Declaration(const STRING& text) {
     return Process_Function_Declaration_internal(text);
 }
 
-bool Script_CPlusPlus::Process_Function_Declaration_internal(STRING const& text) {
+bool Script_CPlusPlus::Process_Function_Declaration_internal(const STRING& text) {
     CPlusPlus_FunctionDefinition function;
     SignatureReader signature(text, m_cs_currentClass, function);
     bool found = false;

@@ -16,9 +16,9 @@ using CKiv::STRING;
 namespace CKivScript {
 namespace {
 
-constexpr char const* SYSTEM_INCLUDES = "/usr/include";
-constexpr unsigned MAX_SAVED_SOURCES = 100;
-constexpr int EXIT_INCLUDES_TOO_DEEP = -3;
+constexpr char const* SystemIncludes = "/usr/include";
+constexpr unsigned MaxSavedSources = 100;
+constexpr int ExitIncludesTooDeep = -3;
 
 /// Whether `matches` holds for an entry of a list separated by ';'.
 template <class Predicate>
@@ -32,29 +32,29 @@ bool anyEntry(Phrase& list, Predicate matches) {
 }
 
 /// A device or a pipe is no include file: reading one might never end.
-bool isPlainFile(Filename const& name) {
+bool isPlainFile(const Filename& name) {
     std::string path = name;
     std::replace(path.begin(), path.end(), '\\', '/');
     std::error_code error;
     return std::filesystem::is_regular_file(path, error);
 }
 
-bool isEnclosed(STRING const& text, char open, char close) {
+bool isEnclosed(const STRING& text, char open, char close) {
     return text.GetLength() >= 2 && text.GetAt(0) == open && text.Right() == close;
 }
 
 } // namespace
 
-ParseIncludes::ParseIncludes() : m_phrase_includePath(STRING(SYSTEM_INCLUDES)) {}
+ParseIncludes::ParseIncludes() : m_phrase_includePath(STRING(SystemIncludes)) {}
 
-ParseIncludes::ParseIncludes(STRING const& paths, STRING const& ignore)
-    : m_phrase_includePath(STRING(SYSTEM_INCLUDES) + ";" + paths), m_phSkipIncludes(ignore) {}
+ParseIncludes::ParseIncludes(const STRING& paths, const STRING& ignore)
+    : m_phrase_includePath(STRING(SystemIncludes) + ";" + paths), m_phSkipIncludes(ignore) {}
 
-int ParseIncludes::LocateFile(Filename const& name, Filename& found, Filename const& workingFolder) {
-    if (anyEntry(m_phSkipIncludes, [&](STRING const& ignored) { return ignored == name; }))
+int ParseIncludes::LocateFile(const Filename& name, Filename& found, const Filename& workingFolder) {
+    if (anyEntry(m_phSkipIncludes, [&](const STRING& ignored) { return ignored == name; }))
         return -1;
 
-    const auto holdsFile = [&](STRING const& folder) {
+    const auto holdsFile = [&](const STRING& folder) {
         Filename candidate(name);
         if (!folder.IsEmpty())
             candidate.PrependPath(folder);
@@ -81,7 +81,7 @@ bool Script_C::ScanIncludefile() {
     return PushSource(Filename(text));
 }
 
-bool Script_C::PushSource(Filename const& name) {
+bool Script_C::PushSource(const Filename& name) {
     if (m_includedFiles.Find(name) >= 0)
         return true;
     m_includedFiles.Add(&name);
@@ -106,9 +106,9 @@ bool Script_C::PushSource(Filename const& name) {
 }
 
 void Script_C::PushSource(CKiv::StreamSource* source) {
-    if (m_sourceStack.GetCount() > MAX_SAVED_SOURCES) {
+    if (m_sourceStack.GetCount() > MaxSavedSources) {
         Report(SYNTAX_ERROR, "#include depth too great!");
-        std::exit(EXIT_INCLUDES_TOO_DEEP);
+        std::exit(ExitIncludesTooDeep);
     }
     if (!source)
         return;

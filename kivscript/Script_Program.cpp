@@ -5,7 +5,7 @@ using CKiv::STRING;
 namespace CKivScript {
 namespace {
 
-constexpr int KEYWORD_VAR = 0;
+constexpr int KeywordVar = 0;
 
 } // namespace
 
@@ -17,19 +17,19 @@ bool Program::Run() {
     return true;
 }
 
-bool Program::Evaluate_Statement(STRING const&) {
+bool Program::Evaluate_Statement(const STRING&) {
     return false;
 }
 
-bool Program::Assign_Variable(Variable const&, STRING&) {
+bool Program::Assign_Variable(const Variable&, STRING&) {
     return false;
 }
 
-bool Program::Evaluate_Variable(Variable& out, STRING const& name) {
+bool Program::Evaluate_Variable(Variable& out, const STRING& name) {
     unsigned char* const* address = m_variables.GetAt(static_cast<int>(m_variableNames.Find(name)));
     if (!address)
         return false;
-    out = *reinterpret_cast<Variable const*>(*address);
+    out = *reinterpret_cast<const Variable*>(*address);
     return true;
 }
 
@@ -43,7 +43,7 @@ bool Script_Program::Run() {
 
 bool Script_Program::Compile() {
     try {
-        if (int keyword = -1; MatchScriptKey(Program_KeyWords, keyword, 1) && keyword == KEYWORD_VAR)
+        if (int keyword = -1; MatchScriptKey(Program_KeyWords, keyword, 1) && keyword == KeywordVar)
             Assign_Variable();
         for (STRING statement; GetNextStatement(statement);)
             Evaluate_Statement(statement);

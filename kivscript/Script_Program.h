@@ -15,8 +15,8 @@ public:
     enum E_VARTYPE { VAR_STRING, VAR_VALUE };
 
     Variable() = default;
-    Variable(Variable const&) = default;
-    Variable& operator=(Variable const&) = default;
+    Variable(const Variable&) = default;
+    Variable& operator=(const Variable&) = default;
     virtual ~Variable();
 
     E_VARTYPE m_e_varType = VAR_VALUE;
@@ -28,11 +28,11 @@ public:
     /// Does nothing, and succeeds.
     virtual bool Run();
     /// Does nothing.
-    virtual bool Evaluate_Statement(CKiv::STRING const& statement);
+    virtual bool Evaluate_Statement(const CKiv::STRING& statement);
     /// Does nothing.
-    bool Assign_Variable(Variable const& variable, CKiv::STRING& name);
+    bool Assign_Variable(const Variable& variable, CKiv::STRING& name);
     /// False, with `out` left alone, for an unknown name.
-    bool Evaluate_Variable(Variable& out, CKiv::STRING const& name);
+    bool Evaluate_Variable(Variable& out, const CKiv::STRING& name);
 
 protected:
     /// Filled in parallel by a derived class: each name with the address of a `Variable`, which is only borrowed.

@@ -8,10 +8,10 @@ namespace CKivScript {
 
 // Helpers of the library's own sources, which cut texts as views and keep them as strings.
 
-inline constexpr std::string_view WHITE_SPACE = " \t\r\n";
+inline constexpr std::string_view WhiteSpace = " \t\r\n";
 
 /// The bytes of a string, valid until the string changes.
-inline std::string_view viewOf(CKiv::STRING const& text) {
+inline std::string_view viewOf(const CKiv::STRING& text) {
     return {text.c_str(), text.GetLength()};
 }
 
@@ -31,10 +31,10 @@ inline bool startsWith(std::string_view text, std::string_view start) {
 }
 
 inline std::string_view trimmed(std::string_view text) {
-    const std::size_t first = text.find_first_not_of(WHITE_SPACE);
+    const std::size_t first = text.find_first_not_of(WhiteSpace);
     if (first == std::string_view::npos)
         return {};
-    return text.substr(first, text.find_last_not_of(WHITE_SPACE) - first + 1);
+    return text.substr(first, text.find_last_not_of(WhiteSpace) - first + 1);
 }
 
 /// The position of the `close` that ends the pair in which `text` starts, or npos.

@@ -36,7 +36,7 @@ Model cottage() {
     return walls + roof + posts + beam + front + sides + box(5, 13, 5, stone).moved(7, 22, -10);
 }
 
-const Vector3 kMillHub(0, 62, 17);
+const Vector3 MillHub(0, 62, 17);
 
 Model windmill() {
     const Model tower = lathe(8, {{21, -14}, {19, 8}}, stone) + lathe(8, {{19, 8}, {12, 56}}, plaster) +
@@ -44,7 +44,7 @@ Model windmill() {
     const Model openings = box(8, 18, 3, bark).moved(0, -4, 17.6f) + window().tipped(-8).moved(0, 30, 14.8f).ringed(4);
     const Model sail = box(1.4f, 44, 1.2f, bark) + box(9, 32, 0.5f, birch).moved(5.2f, 11, 0);
     const Model wheel = (sail.tipped(90).ringed(4) + lathe(5, {{2.2f, -8}, {2.2f, 1}, {0, 3}}, bark)).tipped(90);
-    return tower.mottled(0.04f) + openings + wheel.moved(kMillHub).onBone(1);
+    return tower.mottled(0.04f) + openings + wheel.moved(MillHub).onBone(1);
 }
 
 Ogre::Quaternion turning(unsigned short bone, float phase) {
@@ -157,7 +157,7 @@ Model rotunda() {
 
 void makeBuildings(const Folder& meshes, const Folder& textures) {
     saveMesh(meshes / "cottage.mesh", cottage());
-    saveMesh(meshes / "windmill.mesh", windmill(), {{Vector3::ZERO, kMillHub}, {{"Turn", 14, turning}}});
+    saveMesh(meshes / "windmill.mesh", windmill(), {{Vector3::ZERO, MillHub}, {{"Turn", 14, turning}}});
     saveMesh(meshes / "watchtower.mesh", watchtower());
     saveMesh(meshes / "well.mesh", well());
     saveImpostors(textures, "well", well());

@@ -35,8 +35,8 @@ struct Dungeon {
     Colour gloom;
 };
 
-const Lamp kDaylight{Colour(1.3f, 1.5f, 1.5f), 150, {0, 60, 0}};
-const Lamp kTorchlight{Colour(1.9f, 1.2f, 0.42f), 95};
+const Lamp Daylight{Colour(1.3f, 1.5f, 1.5f), 150, {0, 60, 0}};
+const Lamp Torchlight{Colour(1.9f, 1.2f, 0.42f), 95};
 
 /// Lights a model for the indoor materials, which double their vertex colours.
 Model baked(const Model& model, const std::function<Colour(const Vector3& point, const Vector3& normal)>& light) {
@@ -136,7 +136,7 @@ Model glowcaps(const Colour& colour) {
         .moved(0, 0, 14);
 }
 
-constexpr const char* kCavePlan = R"(
+constexpr char const* CavePlan = R"(
     #############.c.v.#############
     ###.m.m#####^.....^############
     ##m....^###v...8...c####.b.^###
@@ -165,11 +165,11 @@ void makeCave(const Folder& meshes) {
     const Dungeon cave{
         "cave",
         42.5f,
-        FloorPlan(28, kCavePlan),
+        FloorPlan(28, CavePlan),
         {
-            {'1', {{}, kDaylight}},
+            {'1', {{}, Daylight}},
             {'^', {dripstones(marble * 1.3f)}},
-            {'b', {brazier(flame).moved(0, 0, 12), kTorchlight}},
+            {'b', {brazier(flame).moved(0, 0, 12), Torchlight}},
             {'c', {crystals(crystal).scaled(1.3f).moved(0, 0, 13), {Colour(0.2f, 0.85f, 1.2f), 100}}},
             {'v', {crystals(rgb(0xf0a0ff)).scaled(1.6f).moved(0, 0, 13), {Colour(0.8f, 0.3f, 1.3f), 100}}},
             {'C', {crystals(crystal).scaled(3.6f), {Colour(0.5f, 1.5f, 1.9f), 150, {0, 26, 0}}}},
@@ -203,7 +203,7 @@ Model niches() {
     return grave.moved(0, 5, 0) + grave.scaled(-1, 1, 1).moved(0, 18, 0);
 }
 
-constexpr const char* kCryptPlan = R"(
+constexpr char const* CryptPlan = R"(
     ##########itibiti##########
     ##########t.....t##########
     ##########b..X..b##########
@@ -232,12 +232,12 @@ constexpr const char* kCryptPlan = R"(
 void makeCrypt(const Folder& meshes) {
     const Dungeon crypt{"crypt",
                         270,
-                        FloorPlan(24, kCryptPlan),
+                        FloorPlan(24, CryptPlan),
                         {
-                            {'1', {{}, kDaylight}},
+                            {'1', {{}, Daylight}},
                             {'2', {{}, {Colour(0.9f, 0.7f, 0.45f), 170, {0, 40, 0}}}},
                             {'X', {{}, {Colour(0.5f, 1.2f, 1.3f), 110, {0, 30, 0}}}},
-                            {'t', {sconce(), kTorchlight}},
+                            {'t', {sconce(), Torchlight}},
                             {'i', {pilaster()}},
                             {'P', {column(34, stone).scaled(1.5f)}},
                             {'b', {banner()}},

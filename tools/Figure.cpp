@@ -12,9 +12,9 @@ namespace {
 
 enum Bone : unsigned short { Feet, Head, LeftArm, RightArm };
 
-const Vector3 kNeck(0, 8.6f, 0);
-const Vector3 kLeftShoulder(1.75f, 8, 0);
-const Vector3 kRightShoulder(-1.75f, 8, 0);
+const Vector3 Neck(0, 8.6f, 0);
+const Vector3 LeftShoulder(1.75f, 8, 0);
+const Vector3 RightShoulder(-1.75f, 8, 0);
 
 Model body() {
     const Model slipper = box(1, 0.6f, 1.9f, red).moved(0, -0.1f, 0.35f);
@@ -62,9 +62,9 @@ Ogre::Quaternion waving(unsigned short bone, float phase) {
 } // namespace
 
 void makeFigure(const Folder& meshes) {
-    const Model figure = body() + head().moved(kNeck).onBone(Head) +
-                         arm().rolled(14).moved(kLeftShoulder).onBone(LeftArm) +
-                         arm().rolled(-14).moved(kRightShoulder).onBone(RightArm);
-    const Rig rig{{Vector3::ZERO, kNeck, kLeftShoulder, kRightShoulder}, {{"Wave", 3, waving}}};
+    const Model figure = body() + head().moved(Neck).onBone(Head) +
+                         arm().rolled(14).moved(LeftShoulder).onBone(LeftArm) +
+                         arm().rolled(-14).moved(RightShoulder).onBone(RightArm);
+    const Rig rig{{Vector3::ZERO, Neck, LeftShoulder, RightShoulder}, {{"Wave", 3, waving}}};
     saveMesh(meshes / "Sinbad.mesh", figure, rig);
 }

@@ -12,14 +12,14 @@ using Ogre::Vector3;
 
 namespace {
 
-constexpr float kStoreyHeight = 17;
-constexpr int kShaftStoreys = 7;
-constexpr int kSides = 4;
+constexpr float StoreyHeight = 17;
+constexpr int ShaftStoreys = 7;
+constexpr int Sides = 4;
 
 /// Side 0 is toward -z, and each further one a quarter turn on.
 FloorPlan::Cell beside(FloorPlan::Cell cell, int side) {
-    constexpr FloorPlan::Cell kSteps[kSides] = {{0, -1}, {-1, 0}, {0, 1}, {1, 0}};
-    return {cell.column + kSteps[side].column, cell.row + kSteps[side].row};
+    constexpr FloorPlan::Cell Steps[Sides] = {{0, -1}, {-1, 0}, {0, 1}, {1, 0}};
+    return {cell.column + Steps[side].column, cell.row + Steps[side].row};
 }
 
 bool isRock(char mark) {
@@ -28,7 +28,7 @@ bool isRock(char mark) {
 
 } // namespace
 
-FloorPlan::FloorPlan(float cellSize, const char* drawing) : mCellSize(cellSize) {
+FloorPlan::FloorPlan(float cellSize, char const* drawing) : mCellSize(cellSize) {
     std::istringstream rows(drawing);
     mRows.assign(std::istream_iterator<std::string>(rows), {});
     for (int row = 0; row < int(mRows.size()); ++row) {
@@ -51,7 +51,7 @@ Vector3 FloorPlan::centre(Cell cell) const {
 }
 
 Model FloorPlan::placed(const Model& model, Cell cell) const {
-    for (int side = 0; side < kSides; ++side)
+    for (int side = 0; side < Sides; ++side)
         if (isRock(mark(beside(cell, side))))
             return model.moved(0, 0, -mCellSize / 2).turned(90.0f * side).moved(centre(cell));
     return model.moved(centre(cell));
@@ -85,10 +85,10 @@ Model FloorPlan::shell(const Colour& colour) const {
     const Model tile = polygon({{-half, 0, -half}, {-half, 0, half}, {half, 0, half}, {half, 0, -half}}, colour);
     Model shell;
     for (Cell cell : mFloorCells) {
-        shell += (tile + tile.flipped().moved(0, storeys(cell) * kStoreyHeight, 0)).moved(centre(cell));
-        for (int side = 0; side < kSides; ++side)
+        shell += (tile + tile.flipped().moved(0, storeys(cell) * StoreyHeight, 0)).moved(centre(cell));
+        for (int side = 0; side < Sides; ++side)
             for (int storey = storeys(beside(cell, side)); storey < storeys(cell); ++storey)
-                shell += wall(cell, side, storey * kStoreyHeight, (storey + 1) * kStoreyHeight, colour);
+                shell += wall(cell, side, storey * StoreyHeight, (storey + 1) * StoreyHeight, colour);
     }
     return shell;
 }
@@ -105,7 +105,7 @@ int FloorPlan::storeys(Cell cell) const {
     if (isRock(mark(cell)))
         return 0;
     if (anyWithin(cell, 1, [](char mark) { return mark == '1'; }))
-        return kShaftStoreys;
+        return ShaftStoreys;
     return 4 - anyWithin(cell, 1, isRock) - anyWithin(cell, 2, isRock);
 }
 

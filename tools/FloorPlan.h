@@ -17,7 +17,7 @@ public:
     };
 
     /// White space separates the rows of the drawing.
-    FloorPlan(float cellSize, const char* drawing);
+    FloorPlan(float cellSize, char const* drawing);
 
     char mark(Cell cell) const;
     /// Every cell that is not rock.

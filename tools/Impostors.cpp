@@ -9,19 +9,19 @@ using Ogre::Vector2;
 
 namespace {
 
-constexpr float kBillboardSize = 25;
-constexpr int kPixels = 128;
+constexpr float BillboardSize = 25;
+constexpr int Pixels = 128;
 
 struct View {
-    const char* side;
+    char const* side;
     float bearing;
     float elevation;
 };
 
 /// The game also picks "top" and "bottom" for a player who stands well to one side and only a little higher or lower,
 /// and on foot that is the only way to meet them. So they are slanted views from the side, not plans.
-constexpr View kViews[] = {{"front", 0, 4},   {"rear", 180, 4}, {"left", 90, 4},
-                           {"right", 270, 4}, {"top", 90, 14},  {"bottom", 90, -8}};
+constexpr View Views[] = {{"front", 0, 4},   {"rear", 180, 4}, {"left", 90, 4},
+                          {"right", 270, 4}, {"top", 90, 14},  {"bottom", 90, -8}};
 
 /// What media/materials/sunlit.vert makes of a face at noon.
 Colour noonLight(const Face& face, const Corner& corner) {
@@ -33,7 +33,7 @@ Colour noonLight(const Face& face, const Corner& corner) {
 /// Looks down -z at a point of the plane. The background has no alpha, and a colour that leaves no fringe.
 Colour colourSeen(const Model& model, const Vector2& point) {
     Colour seen(0.4f, 0.36f, 0.32f, 0);
-    float nearest = -kBillboardSize;
+    float nearest = -BillboardSize;
     for (const Face& face : model.faces) {
         const auto weight = [&](int corner) {
             return (face.corners[(corner + 1) % 3].position.xy() - point)
@@ -56,12 +56,12 @@ Colour colourSeen(const Model& model, const Vector2& point) {
 
 void saveImpostors(const std::filesystem::path& folder, const std::string& name, const Model& model) {
     const Model centred = model.painted(noonLight).moved(-10, -10, -10);
-    for (const View& view : kViews) {
+    for (const View& view : Views) {
         const Model posed = centred.turned(-view.bearing).tipped(view.elevation).without([](const Face& face) {
             return face.normal().z < 0.01f;
         });
         savePicture(
-            folder / (name + "_" + view.side + ".png"), kPixels, kPixels, Ogre::PF_BYTE_RGBA,
-            [&](const Vector2& at) { return colourSeen(posed, Vector2(at.x - 0.5f, 0.5f - at.y) * kBillboardSize); });
+            folder / (name + "_" + view.side + ".png"), Pixels, Pixels, Ogre::PF_BYTE_RGBA,
+            [&](const Vector2& at) { return colourSeen(posed, Vector2(at.x - 0.5f, 0.5f - at.y) * BillboardSize); });
     }
 }

@@ -20,10 +20,10 @@ using Ogre::Vector3;
 
 namespace {
 
-constexpr float kPatternSize = 48;
-constexpr int kKeyFrames = 24;
+constexpr float PatternSize = 48;
+constexpr int KeyFrames = 24;
 
-const std::map<Surface, const char*> kMaterials = {
+const std::map<Surface, char const*> Materials = {
     {Surface::Sunlit, "World/Sunlit"}, {Surface::Glowing, "World/Glowing"}, {Surface::Indoor, "World/Indoor"},
     {Surface::Rock, "World/Rock"},     {Surface::Masonry, "World/Masonry"}, {Surface::Flagstones, "World/Flagstones"},
 };
@@ -43,7 +43,7 @@ struct Vertex {
 
 /// Patterns are projected along the axis that a face looks down most nearly.
 Ogre::Vector2 patternPoint(const Vector3& position, const Vector3& normal) {
-    const Vector3 point = position / kPatternSize;
+    const Vector3 point = position / PatternSize;
     if (std::abs(normal.y) > std::max(std::abs(normal.x), std::abs(normal.z)))
         return {point.x, point.z};
     return {std::abs(normal.x) > std::abs(normal.z) ? point.z : point.x, -point.y};
@@ -82,7 +82,7 @@ void addElement(Ogre::VertexData& data, const std::vector<Vertex>& vertices, Fie
     data.vertexBufferBinding->setBinding(source, buffer);
 }
 
-void addSubMesh(Ogre::Mesh& mesh, const char* material, const Batch& batch) {
+void addSubMesh(Ogre::Mesh& mesh, char const* material, const Batch& batch) {
     Ogre::SubMesh& part = *mesh.createSubMesh();
     // The engine keeps a material's name only while it knows a material of that name.
     Ogre::MaterialManager::getSingleton().createOrRetrieve(material, Ogre::RGN_DEFAULT);
@@ -113,8 +113,8 @@ void addAnimation(Ogre::Skeleton& skeleton, const Motion& motion) {
     Ogre::Animation* animation = skeleton.createAnimation(motion.name, motion.seconds);
     for (unsigned short bone = 0; bone < skeleton.getNumBones(); ++bone) {
         Ogre::NodeAnimationTrack* track = animation->createNodeTrack(bone, skeleton.getBone(bone));
-        for (int key = 0; key <= kKeyFrames; ++key) {
-            const float phase = float(key) / kKeyFrames;
+        for (int key = 0; key <= KeyFrames; ++key) {
+            const float phase = float(key) / KeyFrames;
             track->createNodeKeyFrame(phase * motion.seconds)->setRotation(motion.pose(bone, phase));
         }
     }
@@ -156,7 +156,7 @@ void saveMesh(const std::filesystem::path& file, const Model& model, const Rig& 
             bounds.merge(corner.position);
     }
     for (const auto& [surface, batch] : batches)
-        addSubMesh(*mesh, kMaterials.at(surface), batch);
+        addSubMesh(*mesh, Materials.at(surface), batch);
     mesh->_setBounds(bounds, false);
     Ogre::MeshSerializer().exportMesh(mesh.get(), file.string());
 }

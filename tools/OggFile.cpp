@@ -7,19 +7,19 @@
 
 namespace {
 
-constexpr float kQuality = 0.3f;
-constexpr int kStreamSerial = 1;
-constexpr std::size_t kChunk = 4096;
+constexpr float Quality = 0.3f;
+constexpr int StreamSerial = 1;
+constexpr std::size_t Chunk = 4096;
 
 class Encoder {
 public:
     Encoder(std::ostream& out, int rate) : mOut(out) {
         vorbis_info_init(&mInfo);
-        if (vorbis_encode_init_vbr(&mInfo, 1, rate, kQuality) != 0)
+        if (vorbis_encode_init_vbr(&mInfo, 1, rate, Quality) != 0)
             throw std::runtime_error("the Vorbis encoder refuses " + std::to_string(rate) + " samples a second");
         vorbis_analysis_init(&mState, &mInfo);
         vorbis_block_init(&mState, &mBlock);
-        ogg_stream_init(&mStream, kStreamSerial);
+        ogg_stream_init(&mStream, StreamSerial);
     }
     Encoder(const Encoder&) = delete;
     Encoder& operator=(const Encoder&) = delete;
@@ -57,8 +57,8 @@ public:
 private:
     void writePages(int (*nextPage)(ogg_stream_state*, ogg_page*)) {
         for (ogg_page page; nextPage(&mStream, &page) != 0;) {
-            mOut.write(reinterpret_cast<const char*>(page.header), page.header_len);
-            mOut.write(reinterpret_cast<const char*>(page.body), page.body_len);
+            mOut.write(reinterpret_cast<char const*>(page.header), page.header_len);
+            mOut.write(reinterpret_cast<char const*>(page.body), page.body_len);
         }
     }
 
@@ -75,8 +75,8 @@ void saveOgg(const std::filesystem::path& file, const std::vector<float>& sample
     std::ofstream out(file, std::ios::binary);
     Encoder encoder(out, rate);
     encoder.writeHeaders();
-    for (std::size_t done = 0; done < samples.size(); done += kChunk)
-        encoder.writeSamples(&samples[done], int(std::min(kChunk, samples.size() - done)));
+    for (std::size_t done = 0; done < samples.size(); done += Chunk)
+        encoder.writeSamples(&samples[done], int(std::min(Chunk, samples.size() - done)));
     encoder.writeSamples(nullptr, 0);
     if (!out.flush())
         throw std::runtime_error("cannot write " + file.string());

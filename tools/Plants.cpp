@@ -11,7 +11,7 @@ using namespace palette;
 
 namespace {
 
-constexpr float kRootDepth = 60;
+constexpr float RootDepth = 60;
 
 /// Copies of a thing spread evenly over a disc, along a sunflower's spiral, each with a size and a turn of its own.
 Model scatter(int count, float radius, unsigned seed, const std::function<Model(Dice&)>& make) {
@@ -32,7 +32,7 @@ Model shaded(const Model& crown, const Colour& colour, float bottom, float top) 
 }
 
 Model trunk(int sides, float radius, float height, const Colour& colour) {
-    return lathe(sides, {{radius * 2, -kRootDepth}, {radius * 0.7f, height}}, colour);
+    return lathe(sides, {{radius * 2, -RootDepth}, {radius * 0.7f, height}}, colour);
 }
 
 Model pine() {

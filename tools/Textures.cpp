@@ -100,12 +100,12 @@ Colour compass(const Vector2& at) {
 }
 
 struct Pattern {
-    const char* file;
+    char const* file;
     int size;
     Colour (*painter)(const Vector2&);
 };
 
-const Pattern kPatterns[] = {
+const Pattern Patterns[] = {
     {"1024_Grass_V1.jpg", 1024, meadow},
     {"1024_Dirt-Rock-Mix_01.jpg", 1024, gravel},
     {"1024_Mushrooms_01.jpg", 1024, forestFloor},
@@ -119,7 +119,7 @@ const Pattern kPatterns[] = {
 } // namespace
 
 void makeTextures(const Folder& textures) {
-    for (const Pattern& pattern : kPatterns)
+    for (const Pattern& pattern : Patterns)
         savePicture(textures / pattern.file, pattern.size, pattern.size, Ogre::PF_BYTE_RGB, pattern.painter);
     saveCutout(textures / "Reticle_Ballistic_45.png", 45, 45, crosshair);
     saveCutout(textures / "HUD1.png", 150, 200, compass);

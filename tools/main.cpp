@@ -23,7 +23,7 @@ private:
     std::unique_ptr<Ogre::Root> mRoot;
 };
 
-Folder subfolder(const Folder& media, const char* name) {
+Folder subfolder(const Folder& media, char const* name) {
     std::filesystem::create_directories(media / name);
     return media / name;
 }

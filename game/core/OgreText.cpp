@@ -125,7 +125,7 @@ void OgreText::setCol(float r, float g, float b, float a) {
     textArea->setColour(Ogre::ColourValue(r, g, b, a));
 }
 
-void OgreText::setText(const char* text) {
+void OgreText::setText(char const* text) {
     textArea->setDimensions(10, 10);
     textArea->setFontName("BlueHighway");
     textArea->setCharHeight(float(m_CharHeight));

@@ -37,7 +37,7 @@ public:
     void setTextHeight(int height);
     void setPos(int x, int y);
     void setCol(float r, float g, float b, float a);
-    void setText(const char* text);
+    void setText(char const* text);
 
 private:
     friend class QuelmTextAreaOverlayElementFactory;

@@ -92,7 +92,7 @@ bool QuelmFrameListener::frameEnded(const Ogre::FrameEvent& evt) {
 
 void QuelmFrameListener::updateStats() {
     const Ogre::RenderTarget::FrameStats& stats = mWindow->getStatistics();
-    const std::pair<const char*, std::string> captions[] = {
+    const std::pair<char const*, std::string> captions[] = {
         {"Core/AverageFps", "Average FPS: " + Ogre::StringConverter::toString(stats.avgFPS)},
         {"Core/CurrFps", "Current FPS: " + Ogre::StringConverter::toString(stats.lastFPS)},
         {"Core/BestFps", "Best FPS: " + rateAndTime(stats.bestFPS, stats.bestFrameTime)},

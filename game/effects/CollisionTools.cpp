@@ -46,7 +46,7 @@ std::vector<unsigned> readIndices(const Ogre::IndexData* data, size_t vertexCoun
 /// For each point, one bit for each of four sides of the ray on which it clearly lies. A triangle whose corners share a
 /// bit is missed; that holds for nearly all, and is much cheaper to tell than a hit.
 std::vector<unsigned char> sidesOfRay(const Ogre::Ray& ray, const std::vector<Ogre::Vector3>& points) {
-    constexpr float kMargin = 0.1f;
+    constexpr float Margin = 0.1f;
     const Ogre::Vector3 origin = ray.getOrigin();
     const Ogre::Vector3 right = ray.getDirection().perpendicular();
     const Ogre::Vector3 up = right.crossProduct(ray.getDirection()).normalisedCopy();
@@ -54,7 +54,7 @@ std::vector<unsigned char> sidesOfRay(const Ogre::Ray& ray, const std::vector<Og
     std::transform(points.begin(), points.end(), sides.begin(), [=](const Ogre::Vector3& point) {
         const float x = right.dotProduct(point - origin);
         const float y = up.dotProduct(point - origin);
-        return (x > kMargin) | (x < -kMargin) << 1 | (y > kMargin) << 2 | (y < -kMargin) << 3;
+        return (x > Margin) | (x < -Margin) << 1 | (y > Margin) << 2 | (y < -Margin) << 3;
     });
     return sides;
 }
@@ -109,7 +109,7 @@ private:
 
         const Range range{static_cast<unsigned>(vertices.size()), static_cast<unsigned>(count)};
         const Ogre::HardwareBufferLockGuard lock(buffer, Ogre::HardwareBuffer::HBL_READ_ONLY);
-        const char* firstPosition = static_cast<const char*>(lock.pData) + element->getOffset();
+        char const* firstPosition = static_cast<char const*>(lock.pData) + element->getOffset();
         const size_t stride = buffer->getVertexSize();
         vertices.resize(range.first + count);
         for (size_t i = 0; i < count; ++i) {

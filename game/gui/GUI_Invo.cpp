@@ -3,7 +3,7 @@
 namespace {
 
 /// The game goes on behind the inventory.
-constexpr const char* SeeThrough = "seeThrough";
+constexpr char const* SeeThrough = "seeThrough";
 
 } // namespace
 

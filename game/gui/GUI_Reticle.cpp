@@ -33,10 +33,10 @@ constexpr float BeamRadius = 0.25f;
 
 struct GUI_Reticle::BeamLayer {
     Ogre::SceneNode* GUI_Reticle::*node;
-    const char* nodeName;
+    char const* nodeName;
     std::unique_ptr<SeriesOfTubes> GUI_Reticle::*tubes;
-    const char* tubesName;
-    const char* material;
+    char const* tubesName;
+    char const* material;
 };
 
 const GUI_Reticle::BeamLayer GUI_Reticle::BeamLayers[] = {

@@ -84,7 +84,7 @@ public:
     std::string mName;
 
 protected:
-    static constexpr const char* FontName = "micross.12";
+    static constexpr char const* FontName = "micross.12";
 
     QuelmFrameListener* mpFrameListener;
     QuelmApplication* mApp;

@@ -9,12 +9,12 @@
 
 namespace {
 
-constexpr float kSquaredEntranceReach = 128;
+constexpr float SquaredEntranceReach = 128;
 
 /// Brings a coordinate into a range that is wider than the map, yet safe to convert to an int.
 float bounded(float coordinate) {
-    constexpr float kLimit = 1e6f;
-    return std::isnan(coordinate) ? 0 : std::clamp(coordinate, -kLimit, kLimit);
+    constexpr float Limit = 1e6f;
+    return std::isnan(coordinate) ? 0 : std::clamp(coordinate, -Limit, Limit);
 }
 
 } // namespace
@@ -78,5 +78,5 @@ bool Quelm_Environ::CollidesWithLocation(const Quelm_WorldLocation& location) co
     if (*location.mp_hex != *m_QuelmLocation.mp_hex)
         return false;
     const CKiv::Size2dF d = location.mPosition - m_QuelmLocation.mPosition;
-    return d.GetX() * d.GetX() + d.GetY() * d.GetY() <= kSquaredEntranceReach;
+    return d.GetX() * d.GetX() + d.GetY() * d.GetY() <= SquaredEntranceReach;
 }

@@ -27,14 +27,14 @@ struct Category {
     int renderingDistance; ///< 0 gives each entity a node; otherwise all go into one static geometry.
 };
 
-const Category kCategories[] = {
+const Category Categories[] = {
     {"groundcover", &QuelmLoader::mLoadGroundcover, 50},
     {"mobile", &QuelmLoader::mLoadMobiles, 0},
     {"movable", &QuelmLoader::mLoadMovables, 0},
     {"static", &QuelmLoader::mLoadStatics, 1500},
 };
 
-const std::string kLogRule = " " + std::string(56, '*');
+const std::string LogRule = " " + std::string(56, '*');
 
 /// The name of an entrance's zone comes from a spawn file and becomes part of a path.
 bool staysInZoneFolder(const std::string& name) {
@@ -66,8 +66,8 @@ void dropAnimations(CKiv::Array<AnimationDef*>& animations, const NameSet& entit
 void unhookNodes(Ogre::SceneNode& root, const NameSet& entities) {
     for (Ogre::uint16 i = root.numChildren(); i-- > 0;) {
         const std::string_view name = root.getChild(i)->getName();
-        const size_t stem = name.size() - std::min(name.size(), kNodeSuffix.size());
-        if (name.substr(stem) == kNodeSuffix && entities.count(name.substr(0, stem)) != 0)
+        const size_t stem = name.size() - std::min(name.size(), NodeSuffix.size());
+        if (name.substr(stem) == NodeSuffix && entities.count(name.substr(0, stem)) != 0)
             root.removeChild(i);
     }
 }
@@ -99,7 +99,7 @@ bool QuelmLoader::loadZone(std::string name) {
         logMessage("!!!ERROR! Refusing the zone name: " + name);
         return false;
     }
-    logMessage("Loading Zone: " + name + " with mp_terrain :" + (mp_terrain ? "true" : "false") + kLogRule);
+    logMessage("Loading Zone: " + name + " with mp_terrain :" + (mp_terrain ? "true" : "false") + LogRule);
     mp_Zone = std::make_unique<Quelm_Zone>(name);
     futureLoadZone();
 
@@ -119,7 +119,7 @@ bool QuelmLoader::loadZone(std::string name) {
 }
 
 bool QuelmLoader::loadSpawnFiles() {
-    for (const Category& category : kCategories)
+    for (const Category& category : Categories)
         if (this->*category.enabled && !spawnLoader(category.name, category.renderingDistance))
             return false;
     return true;
@@ -142,7 +142,7 @@ void QuelmLoader::discardZone(unsigned long long trackedBefore) {
     destroyContent(*mp_Zone);
     if (mp_terrain)
         for (const NewEntrance& entrance : mNewEntrances)
-            mp_terrain->PunchEntrance(entrance.position, kPitRadius, -entrance.depth);
+            mp_terrain->PunchEntrance(entrance.position, PitRadius, -entrance.depth);
 }
 
 void QuelmLoader::recordEntrance(const Quelm_Environ& entrance) {
@@ -154,7 +154,7 @@ void QuelmLoader::recordEntrance(const Quelm_Environ& entrance) {
 }
 
 void QuelmLoader::unloadZone(std::string name) {
-    logMessage("UnLoading Zone: " + name + kLogRule);
+    logMessage("UnLoading Zone: " + name + LogRule);
     for (int i = 0; const Quelm_Zone* zone = m_Zones.GetAt(i); ++i) {
         if (std::string(zone->mName) != name)
             continue;
@@ -189,7 +189,7 @@ void QuelmLoader::destroyContent(const Quelm_Zone& zone) {
 }
 
 void QuelmLoader::destroyEntity(const std::string& name) {
-    const std::string nodeName = name + kNodeSuffix;
+    const std::string nodeName = name + NodeSuffix;
     logMessage("DESTROY Entity " + nodeName);
     try {
         mSceneMgr->getSceneNode(nodeName)->detachAllObjects();

@@ -161,7 +161,7 @@ private:
     void DestroyWater();
     void unregisterSky();
 
-    static constexpr int kPitRadius = 8;
+    static constexpr int PitRadius = 8;
     std::vector<NewEntrance> mNewEntrances;
 };
 

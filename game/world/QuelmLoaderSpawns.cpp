@@ -35,20 +35,20 @@ struct QuelmLoader::Placement {
 namespace {
 
 /// A static geometry refuses what lies 512,000 units out, and visits every 1000-unit cube that an object's box spans.
-constexpr float kFarthestPosition = 450'000;
-constexpr float kLargestRadius = 25'000;
+constexpr float FarthestPosition = 450'000;
+constexpr float LargestRadius = 25'000;
 
 /// A smaller scale counts as 0: a static geometry aborts on a box whose volume, but not its size, comes out as 0.
-constexpr float kSmallestScale = 1e-6f;
+constexpr float SmallestScale = 1e-6f;
 
-constexpr char kBanner[] = "\n|= Quelm3D =| Zoneloader 0.80: ";
+constexpr char Banner[] = "\n|= Quelm3D =| Zoneloader 0.80: ";
 
 struct Side {
     bool UpCloseDef::*served;
     Ogre::MovableObject* Display_Object::*view;
 };
 
-const Side kSides[] = {
+const Side Sides[] = {
     {&UpCloseDef::left, &Display_Object::m_p_2d_left},   {&UpCloseDef::right, &Display_Object::m_p_2d_right},
     {&UpCloseDef::top, &Display_Object::m_p_2d_top},     {&UpCloseDef::bottom, &Display_Object::m_p_2d_bottom},
     {&UpCloseDef::front, &Display_Object::m_p_2d_front}, {&UpCloseDef::rear, &Display_Object::m_p_2d_rear},
@@ -63,7 +63,7 @@ template <class Object>
 using Tentative = std::unique_ptr<Object, TakeBack>;
 
 void printSpawnError(const std::string& path, const std::string& problem) {
-    std::cout << kBanner << "spawnloader error - problems reading " << path << ":" << problem << std::endl;
+    std::cout << Banner << "spawnloader error - problems reading " << path << ":" << problem << std::endl;
 }
 
 template <class Kind>
@@ -101,7 +101,7 @@ Ogre::Quaternion rotationAbout(const Ogre::Vector3& axis, float degrees) {
 
 void requireWithinReach(const Ogre::Vector3& position) {
     for (size_t axis = 0; axis < 3; ++axis)
-        if (!(std::abs(position[axis]) <= kFarthestPosition))
+        if (!(std::abs(position[axis]) <= FarthestPosition))
             throw std::invalid_argument("the position is not finite or too far out");
 }
 
@@ -174,7 +174,7 @@ void QuelmLoader::placeSpawns(const SpawnFile& file) {
 /// Null, after a message, when the engine cannot make an entity of the mesh.
 Ogre::Entity* QuelmLoader::createUniqueEntity(std::string name, const std::string& meshfile) {
     while (mSceneMgr->hasEntity(name)) {
-        std::cout << kBanner << "Entity with the name " << name << " already exists, creating a random name:";
+        std::cout << Banner << "Entity with the name " << name << " already exists, creating a random name:";
         name = "Entity" + std::to_string(static_cast<int>(Ogre::Math::RangeRandom(100000, 999999)));
         std::cout << name << "." << std::endl;
     }
@@ -186,7 +186,7 @@ Ogre::Entity* QuelmLoader::createUniqueEntity(std::string name, const std::strin
         entity->setQueryFlags(ENTITY_MASK);
         return entity;
     } catch (const std::exception& error) { // Not all are the engine's own: a picture for a mesh gives a bad_cast.
-        std::cout << kBanner << "Error " << errorNumber(error) << " creating Entity " << name << ": " << error.what()
+        std::cout << Banner << "Error " << errorNumber(error) << " creating Entity " << name << ": " << error.what()
                   << std::endl;
         return nullptr;
     }
@@ -210,16 +210,16 @@ void QuelmLoader::placeSpawn(const SpawnFile& file, Spawn& spawn, Ogre::Entity* 
     if (spawn.bShallowDungeon) {
         const int depth = static_cast<int>(placement.depth);
         if (mp_terrain)
-            mp_terrain->PunchEntrance(placement.position, kPitRadius, depth);
+            mp_terrain->PunchEntrance(placement.position, PitRadius, depth);
         mNewEntrances.push_back({entrance, placement.position, depth});
     }
 }
 
 /// Throws for numbers that the engine cannot take: most of them would abort the process there.
 QuelmLoader::Placement QuelmLoader::placeOnGround(const Spawn& spawn, const Ogre::Entity& entity) const {
-    if (!(std::abs(spawn.scale) * entity.getBoundingRadius() <= kLargestRadius))
+    if (!(std::abs(spawn.scale) * entity.getBoundingRadius() <= LargestRadius))
         throw std::invalid_argument("the scale is not finite or too large");
-    const float scale = std::abs(spawn.scale) < kSmallestScale ? 0 : spawn.scale;
+    const float scale = std::abs(spawn.scale) < SmallestScale ? 0 : spawn.scale;
 
     Ogre::Vector3 position(toFloat(spawn.position.GetX()), toFloat(spawn.position.GetY()),
                            toFloat(spawn.position.GetZ()));
@@ -243,7 +243,7 @@ void QuelmLoader::putOnNode(Spawn& spawn, MeshDef* def, Ogre::Entity* entity, co
     Ogre::AnimationState* state = spawn.mp_Animation ? entity->getAnimationState(spawn.mp_Animation->name) : nullptr;
 
     Tentative<Ogre::SceneNode> node(mSceneMgr->getRootSceneNode()->createChildSceneNode(
-        name + kNodeSuffix, placement.position, placement.orientation));
+        name + NodeSuffix, placement.position, placement.orientation));
     node->setScale(placement.scale);
     if (def)
         AddTrackedObject(def, entity, node.get());
@@ -273,7 +273,7 @@ void QuelmLoader::AddTrackedObject(MeshDef* def, Ogre::Entity* entity, Ogre::Sce
     for (const UpCloseDef* billboard : Each(def->BillBoards)) {
         const std::string name = std::string(def->name) + std::to_string(impostors.size() + 1);
         impostors.push_back(createImpostor(*mSceneMgr, name, billboard->textureName));
-        for (const Side& side : kSides)
+        for (const Side& side : Sides)
             if (billboard->*side.served)
                 (*display).*side.view = impostors.back().get();
     }

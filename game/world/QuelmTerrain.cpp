@@ -22,12 +22,12 @@ char const* const TerrainFilenames[15] = {
 
 namespace {
 
-constexpr Ogre::uint16 kTilePoints = 257;
-constexpr float kTileWorldSize = 1000;
-constexpr long kLoadRadius = 2;
-constexpr float kWaterDistance = 1500;
-constexpr int kWaterPercent = 80;
-constexpr unsigned long kLayerMask = GRASS | DIRT_ROCK | MUSHROOMS;
+constexpr Ogre::uint16 TilePoints = 257;
+constexpr float TileWorldSize = 1000;
+constexpr long LoadRadius = 2;
+constexpr float WaterDistance = 1500;
+constexpr int WaterPercent = 80;
+constexpr unsigned long LayerMask = GRASS | DIRT_ROCK | MUSHROOMS;
 
 /// The world size of each layer's texture, by layer number.
 constexpr int TWEIGHTS[] = {100, 100, 100, 20, 10};
@@ -63,7 +63,7 @@ void requireSavedTile(const Ogre::TerrainGroup& group, const std::string& file) 
 }
 
 bool onTile(long x, long y) {
-    return x >= 0 && x < kTilePoints && y >= 0 && y < kTilePoints;
+    return x >= 0 && x < TilePoints && y >= 0 && y < TilePoints;
 }
 
 /// Lowers those points of one tile that a second tile has too; that one lies (dx, dy) slots away, and may be the same.
@@ -71,8 +71,8 @@ void lowerPoints(PointIterator& points, Ogre::Terrain& second, long dx, long dy,
     bool changed = false;
     points.Reset();
     for (int x = 0, y = 0; points.Next(x, y);) {
-        const long secondX = x - dx * (kTilePoints - 1);
-        const long secondY = y - dy * (kTilePoints - 1);
+        const long secondX = x - dx * (TilePoints - 1);
+        const long secondY = y - dy * (TilePoints - 1);
         if (!onTile(x, y) || !onTile(secondX, secondY))
             continue;
         second.setHeightAtPoint(secondX, secondY, second.getHeightAtPoint(secondX, secondY) - depth);
@@ -122,7 +122,7 @@ void QuelmTerrain::waitUntilIdle() {
 void QuelmTerrain::Configure_Terrain(Ogre::Vector3 origin) {
     mTerrainGlobals = std::make_unique<Ogre::TerrainGlobalOptions>();
     mTerrainGroup =
-        std::make_unique<Ogre::TerrainGroup>(mSceneMgr, Ogre::Terrain::ALIGN_X_Z, kTilePoints, kTileWorldSize);
+        std::make_unique<Ogre::TerrainGroup>(mSceneMgr, Ogre::Terrain::ALIGN_X_Z, TilePoints, TileWorldSize);
     mTerrainGroup->setFilenameConvention("terragen", "jpg");
     configureTerrainDefaults();
     defineAllTerrains();
@@ -137,12 +137,12 @@ void QuelmTerrain::configureTerrainDefaults() {
     UpdateLighting();
 
     Ogre::Terrain::ImportData& import = mTerrainGroup->getDefaultImportSettings();
-    import.terrainSize = kTilePoints;
-    import.worldSize = kTileWorldSize;
+    import.terrainSize = TilePoints;
+    import.worldSize = TileWorldSize;
     import.inputScale = 300;
     import.minBatchSize = 17;
     import.maxBatchSize = 65;
-    import.layerList = layersOf(kLayerMask);
+    import.layerList = layersOf(LayerMask);
 }
 
 void QuelmTerrain::defineAllTerrains() {
@@ -192,8 +192,8 @@ void QuelmTerrain::LoadCloseTerrains(const Ogre::Vector3& pos) {
     ConvertWorldToTerrain(pos, slotX, slotY);
 
     bool loaded = false;
-    for (long x = slotX - kLoadRadius; x <= slotX + kLoadRadius; ++x) {
-        for (long y = slotY - kLoadRadius; y <= slotY + kLoadRadius; ++y) {
+    for (long x = slotX - LoadRadius; x <= slotX + LoadRadius; ++x) {
+        for (long y = slotY - LoadRadius; y <= slotY + LoadRadius; ++y) {
             if (!awaitsLoading(x, y))
                 continue;
             logMessage(" * Loading Terrain Tile: " + std::to_string(x) + ", " + std::to_string(y) + ".");
@@ -248,12 +248,12 @@ void QuelmTerrain::PositionChanged(const Ogre::Vector3& pos) {
 }
 
 bool QuelmTerrain::WaterIsVisible(const Ogre::Vector3& pos) const {
-    return PercentFromCenter(pos) >= kWaterPercent;
+    return PercentFromCenter(pos) >= WaterPercent;
 }
 
 int QuelmTerrain::PercentFromCenter(const Ogre::Vector3& pos) const {
     const float distance = (Ogre::Vector3(pos.x, 0, pos.z) - GetCenter()).length();
-    return static_cast<int>(100 * distance / kWaterDistance);
+    return static_cast<int>(100 * distance / WaterDistance);
 }
 
 float QuelmTerrain::GetElevationAtPos(const Ogre::Vector3& pos) const {
@@ -278,9 +278,8 @@ bool QuelmTerrain::PunchEntrance(const Ogre::Vector3& pos, int radius, int depth
 
 Ogre::Vector3 QuelmTerrain::GetCenter() const {
     const Ogre::Vector3& origin = mTerrainGroup->getOrigin();
-    constexpr float kHalfTile = kTileWorldSize / 2;
-    return {origin.x - kHalfTile + PIECES_WIDTH * kHalfTile, origin.y,
-            origin.z + kHalfTile - PIECES_HEIGHT * kHalfTile};
+    constexpr float HalfTile = TileWorldSize / 2;
+    return {origin.x - HalfTile + PIECES_WIDTH * HalfTile, origin.y, origin.z + HalfTile - PIECES_HEIGHT * HalfTile};
 }
 
 Ogre::Terrain* QuelmTerrain::GetTerrainPosition(const Ogre::Vector3& pos, long& x, long& y) const {

@@ -10,7 +10,7 @@
 #include <vector>
 
 /// An entity's node is named after the entity, plus this.
-inline const std::string kNodeSuffix = "Node";
+inline const std::string NodeSuffix = "Node";
 
 /// What one zone has put into the scene, by name, so that it can be taken out again.
 class Quelm_Zone {

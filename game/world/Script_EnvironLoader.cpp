@@ -33,11 +33,11 @@ enum AnimationValue { AV_ON, AV_OFF, AV_LOOP };
 char const* const AnimationKeys[] = {"On", "Off", "Loop", nullptr};
 
 /// The flag that each UpCloseValue sets.
-bool UpCloseDef::*const kSideFlags[] = {&UpCloseDef::left,  &UpCloseDef::right, &UpCloseDef::top, &UpCloseDef::bottom,
-                                        &UpCloseDef::front, &UpCloseDef::rear,  &UpCloseDef::rear};
+bool UpCloseDef::*const SideFlags[] = {&UpCloseDef::left,  &UpCloseDef::right, &UpCloseDef::top, &UpCloseDef::bottom,
+                                       &UpCloseDef::front, &UpCloseDef::rear,  &UpCloseDef::rear};
 
 /// ':' ends a list of flags; '/' is no delimiter, so that file names may have folders.
-constexpr char kDelimiters[] = " =(*:-+\t\n\r";
+constexpr char Delimiters[] = " =(*:-+\t\n\r";
 
 /// Thrown at a word that is no keyword, which the script reader would offer again and again.
 struct NoKeyword {};
@@ -46,7 +46,7 @@ struct NoKeyword {};
 
 Script_EnvironLoader::Script_EnvironLoader(CKiv::Stream& stream, Quelm_Zone* zone)
     : Script_Source(stream), mpZone(zone) {
-    SetDeliminators(kDelimiters);
+    SetDeliminators(Delimiters);
 }
 
 Script_EnvironLoader::~Script_EnvironLoader() {
@@ -205,7 +205,7 @@ bool Script_EnvironLoader::LoadSound() {
 
 bool Script_EnvironLoader::LoadUpCloseLine(MeshDef& def) {
     auto billboard = std::make_unique<UpCloseDef>();
-    const auto setSide = [&](int side) { (*billboard).*kSideFlags[side] = true; };
+    const auto setSide = [&](int side) { (*billboard).*SideFlags[side] = true; };
     if (!readFlagsAndName(UpCloseKeys, setSide, billboard->textureName))
         return false;
     adoptRecord(def.BillBoards, std::move(billboard));

@@ -10,7 +10,7 @@
 namespace {
 
 /// Nothing is painted into the blend maps of imported tiles.
-constexpr Ogre::uint16 kBlendMapSize = 64;
+constexpr Ogre::uint16 BlendMapSize = 64;
 
 /// Throws unless the three folders of the engine's shader sources are among the resources. Were a tile to find that
 /// out, it would wait forever for its material.
@@ -29,16 +29,16 @@ void castNoShadows(const Ogre::SceneNode& node) {
 
 /// Without a specular map the engine's shader makes grass as glossy as plastic.
 void makeMatt(const Ogre::Pass& pass) {
-    constexpr char kShine[] = "lightSpecularColour";
-    pass.getFragmentProgramParameters()->clearNamedAutoConstant(kShine);
-    pass.getFragmentProgramParameters()->setNamedConstant(kShine, Ogre::Vector3::ZERO);
+    constexpr char Shine[] = "lightSpecularColour";
+    pass.getFragmentProgramParameters()->clearNamedAutoConstant(Shine);
+    pass.getFragmentProgramParameters()->setNamedConstant(Shine, Ogre::Vector3::ZERO);
 }
 
 } // namespace
 
 void TerrainLook::configure(Ogre::TerrainGlobalOptions& options) {
     requireShaderSources();
-    options.setLayerBlendMapSize(kBlendMapSize);
+    options.setLayerBlendMapSize(BlendMapSize);
     options.setUseVertexCompressionWhenAvailable(false); // The scene's shadow pass cannot read compressed vertices.
 
     auto& profile = *static_cast<Ogre::TerrainMaterialGeneratorA::SM2Profile*>(

@@ -10,7 +10,7 @@
 namespace {
 
 /// Up to this many whole degrees off the z axis, the camera looks at an object's front or rear.
-constexpr int kWidestHeadOnAngle = 44;
+constexpr int WidestHeadOnAngle = 44;
 
 } // namespace
 
@@ -50,9 +50,9 @@ void Tracked_Object::DisplayMO(Ogre::MovableObject* mo) {
 
 Ogre::MovableObject* Tracked_Object::Get_2d_Facing(const Ogre::Vector3& direction) const {
     const Ogre::Vector3& d = direction;
-    if (GetAngleofLength(Ogre::Vector3(0, d.y, d.z).length(), d.z) > kWidestHeadOnAngle)
+    if (GetAngleofLength(Ogre::Vector3(0, d.y, d.z).length(), d.z) > WidestHeadOnAngle)
         return d.y > 0 ? m_p_object->m_p_2d_top : m_p_object->m_p_2d_bottom;
-    if (GetAngleofLength(Ogre::Vector3(d.x, 0, d.z).length(), d.z) > kWidestHeadOnAngle)
+    if (GetAngleofLength(Ogre::Vector3(d.x, 0, d.z).length(), d.z) > WidestHeadOnAngle)
         return d.x > 0 ? m_p_object->m_p_2d_left : m_p_object->m_p_2d_right;
     return d.z >= 0 ? m_p_object->m_p_2d_front : m_p_object->m_p_2d_rear;
 }

@@ -2,14 +2,14 @@
 
 namespace CKivData {
 
-Archive_Field::Archive_Field(CKiv::STRING const& data) : m_cs_data(data) {}
+Archive_Field::Archive_Field(const CKiv::STRING& data) : m_cs_data(data) {}
 
 bool Archive_Field::GetDataAsString(CKiv::STRING& out) const {
     out = m_cs_data;
     return true;
 }
 
-Archive_Record::Archive_Record(CKiv::STRING const& name, CKiv::STRING const& identifier)
+Archive_Record::Archive_Record(const CKiv::STRING& name, const CKiv::STRING& identifier)
     : m_cs_name(name), m_cs_identifier(identifier) {}
 
 bool Archive_Record::GetName(CKiv::STRING& out) const {
@@ -22,7 +22,7 @@ bool Archive_Record::GetIdentifierString(CKiv::STRING& out) const {
     return !out.IsEmpty();
 }
 
-bool Archive_Record::AddField(CKiv::STRING const& name, CKiv::STRING const& data) {
+bool Archive_Record::AddField(const CKiv::STRING& name, const CKiv::STRING& data) {
     const Entry entry{Archive_Field_Header(name), Archive_Field(data)};
     return m_entries.Add(&entry);
 }

@@ -9,7 +9,7 @@ namespace CKivData {
 class Archive_Field {
 public:
     Archive_Field() = default;
-    explicit Archive_Field(CKiv::STRING const& data);
+    explicit Archive_Field(const CKiv::STRING& data);
 
     bool GetDataAsString(CKiv::STRING& out) const;
 
@@ -20,7 +20,7 @@ private:
 /// What a field of a record is called.
 class Archive_Field_Header {
 public:
-    explicit Archive_Field_Header(CKiv::STRING const& name) : m_cs_fieldName(name) {}
+    explicit Archive_Field_Header(const CKiv::STRING& name) : m_cs_fieldName(name) {}
 
     bool GetFieldName(CKiv::STRING& out) const {
         out = m_cs_fieldName;
@@ -34,7 +34,7 @@ private:
 /// A record with a name, an identifier and named fields, which keep the order in which they were added.
 class Archive_Record {
 public:
-    Archive_Record(CKiv::STRING const& name, CKiv::STRING const& identifier);
+    Archive_Record(const CKiv::STRING& name, const CKiv::STRING& identifier);
 
     /// False when the record has no name.
     bool GetName(CKiv::STRING& out) const;
@@ -42,7 +42,7 @@ public:
     bool GetIdentifierString(CKiv::STRING& out) const;
 
     /// Appends a field. Several fields may have one name.
-    bool AddField(CKiv::STRING const& name, CKiv::STRING const& data);
+    bool AddField(const CKiv::STRING& name, const CKiv::STRING& data);
 
     /// The cursor of the first field, for GetNextField.
     unsigned long EnumerateFields() const;

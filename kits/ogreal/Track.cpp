@@ -11,7 +11,7 @@ namespace {
 
 using Samples = std::vector<std::int16_t>;
 
-// Together about a second and a half at 44.1 kHz, which outlasts a slow frame.
+// Together about a second and a half at 44.1 Hz, which outlasts a slow frame.
 constexpr std::size_t StreamBuffers = 8;
 constexpr std::size_t FramesPerStreamBuffer = 8192;
 

@@ -38,7 +38,7 @@ Ogre::TexturePtr findTexture(const std::string& name) {
 
 } // namespace
 
-TextWidget::TextWidget(const char* kind, const WidgetDesc& desc, const Text& text) : Widget(kind, desc), mText(text) {}
+TextWidget::TextWidget(char const* kind, const WidgetDesc& desc, const Text& text) : Widget(kind, desc), mText(text) {}
 
 void TextWidget::setText(const Ogre::UTFString& text, const std::string& fontName, const Ogre::ColourValue& colour) {
     mText = {text, fontName, colour};

@@ -13,7 +13,7 @@ public:
     void setText(const Ogre::UTFString& text, const std::string& fontName, const Ogre::ColourValue& colour);
 
 protected:
-    TextWidget(const char* kind, const WidgetDesc& desc, const Text& text);
+    TextWidget(char const* kind, const WidgetDesc& desc, const Text& text);
 
     virtual void onTextSet() {}
     /// The distance from the widget's left edge to the text. This one centres it.

@@ -20,7 +20,7 @@ constexpr AnchorShares SharesOf[] = {{0, 0}, {0.5f, 0}, {0, 0}, {1, 0}, {0, 1}};
 
 } // namespace
 
-Widget::Widget(const char* kind, const WidgetDesc& desc, Layer layer) : mKind(kind), mDesc(desc), mLayer(layer) {}
+Widget::Widget(char const* kind, const WidgetDesc& desc, Layer layer) : mKind(kind), mDesc(desc), mLayer(layer) {}
 
 Widget::~Widget() {
     // A child whose event is being delivered outlives its parent.

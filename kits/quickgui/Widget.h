@@ -60,7 +60,7 @@ protected:
     enum class Layer { Controls, Panels, Menus };
 
     /// `kind` names the widget in the skin scripts.
-    Widget(const char* kind, const WidgetDesc& desc, Layer layer = Layer::Controls);
+    Widget(char const* kind, const WidgetDesc& desc, Layer layer = Layer::Controls);
 
     template <class Child, class... Arguments>
     Child* createChild(Arguments&&... arguments) {
@@ -106,7 +106,7 @@ private:
     /// The foremost widget at a viewport pixel: this one, one below it in the tree, or null.
     Widget* widgetAt(const Point& point);
 
-    const char* mKind;
+    char const* mKind;
     WidgetDesc mDesc;
     Layer mLayer;
     std::string mSkinType = "default";

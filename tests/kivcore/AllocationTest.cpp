@@ -10,13 +10,13 @@ namespace {
 
 using Allocation = CKiv_ReferencedAllocation;
 
-Allocation holding(std::string const& bytes) {
+Allocation holding(const std::string& bytes) {
     Allocation allocation;
     allocation.SetToData(bytes.data(), bytes.size());
     return allocation;
 }
 
-std::string contents(Allocation const& allocation) {
+std::string contents(const Allocation& allocation) {
     return {allocation.GetPtr(), allocation.GetEndPtr()};
 }
 

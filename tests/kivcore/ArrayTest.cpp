@@ -17,7 +17,7 @@ ArrayInt arrayOf(std::initializer_list<int> values) {
     return array;
 }
 
-std::vector<int> valuesOf(ArrayInt const& array) {
+std::vector<int> valuesOf(const ArrayInt& array) {
     std::vector<int> values;
     for (unsigned long cursor = array.StartIteration(); int* value = array.GetNext(cursor);)
         values.push_back(*value);
@@ -41,7 +41,7 @@ TEST(Array, GivesNullOutsideItsElements) {
 TEST(Array, GrowsByItsStepWithOneSlotSpareAndNeverMovesAnElement) {
     for (unsigned step : {0u, 1u, 16u}) {
         ArrayInt array(step, 1);
-        int const* first = nullptr;
+        const int* first = nullptr;
         for (int count = 1; count <= 40; ++count) {
             ASSERT_TRUE(array.Add(&count));
             first = first ? first : array[0];
@@ -128,7 +128,7 @@ TEST(Array, DeletesItsObjectsInOrderButNotWhatItsPointersPointAt) {
 TEST(Array, IsUnchangedWhenCopyingAnElementThrows) {
     struct Uncopyable {
         Uncopyable() = default;
-        Uncopyable(Uncopyable const&) { throw 1; }
+        Uncopyable(const Uncopyable&) { throw 1; }
     } element;
     CKiv::Array<Uncopyable> array;
     EXPECT_THROW(array.Add(&element), int);

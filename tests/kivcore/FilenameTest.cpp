@@ -19,7 +19,7 @@ TEST(Filename, SplitsIntoFolderNameAndExtension) {
         {"a/b.c\\", "", "a/b.c\\", "", "a/b.c\\"},
         {"", "", "", "", ""},
     };
-    for (auto const& [path, folder, name, extension, file] : cases) {
+    for (const auto& [path, folder, name, extension, file] : cases) {
         const Filename filename(path);
         EXPECT_EQ(text(filename.GetPath()), folder) << path;
         EXPECT_EQ(text(filename.GetName()), name) << path;

@@ -11,7 +11,7 @@ using namespace CKiv;
 namespace {
 
 template <class S, class N>
-std::string show(Pair2d<S, N> const& pair) {
+std::string show(const Pair2d<S, N>& pair) {
     std::ostringstream out;
     out.precision(10);
     out << static_cast<double>(pair.GetX()) << ',' << static_cast<double>(pair.GetY());
@@ -19,7 +19,7 @@ std::string show(Pair2d<S, N> const& pair) {
 }
 
 template <class R, class P, class N>
-std::string show(Rectangle2d<R, P, N> const& rect) {
+std::string show(const Rectangle2d<R, P, N>& rect) {
     return show(rect.TopLeft()) + " " + show(rect.GetSize());
 }
 
@@ -192,7 +192,7 @@ TEST(Range, WalksTheCellsOfItsMode) {
         {Range2dU({1, 1, 2, 2}, Range2dU::EKIV_RANGE_ROWS), "0,1 1,1 2,1 0,2 1,2 2,2 | 0,3"},
         {Range2dU({4, 5, 0, 0}), "4,5 | 5,5"},
     };
-    for (auto const& row : cases) {
+    for (const auto& row : cases) {
         Size2dU start;
         EXPECT_TRUE(row.first.StartIteration(start));
         EXPECT_EQ(walk(start, [&](Size2dU& at) { return row.first.GetNext(at); }), row.second);

@@ -51,7 +51,7 @@ TEST(ApplicationBase, LocatesTheResourceFolder) {
         {"/opt/run", "other/media", "/opt/", "/opt/media"},
         {"run", "media", "", "media"},
     };
-    for (auto const& [program, given, base, resources] : cases) {
+    for (const auto& [program, given, base, resources] : cases) {
         char const* arguments[] = {program, nullptr};
         ApplicationBase application;
         application.Initialize(1, arguments, given);

@@ -191,7 +191,7 @@ TEST_F(Files, AppendStreamCopiesTheRestAndReportsAFullTarget) {
 
 TEST_F(Files, ADerivedStreamSeesEveryAttachAndEveryMove) {
     struct Noting : Stream {
-        bool Seek(long long const& offset, unsigned long const& origin, unsigned long long* position) override {
+        bool Seek(const long long& offset, const unsigned long& origin, unsigned long long* position) override {
             calls += "Seek" + std::to_string(offset) + " ";
             return Stream::Seek(offset, origin, position);
         }

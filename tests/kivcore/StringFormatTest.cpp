@@ -34,16 +34,16 @@ TEST(StringFormat, PrintsEveryKindOfArgument) {
         {format("\xE9"), "\xE9"},
         {format(""), ""},
     };
-    for (auto const& [string, expected] : cases)
+    for (const auto& [string, expected] : cases)
         EXPECT_EQ(text(string), expected);
 }
 
 TEST(StringFormat, ReservesItsEstimate) {
     const auto estimate = [](char const* pattern, auto... arguments) {
-        constexpr unsigned kTerminatorAndMargin = 1 + 4;
+        constexpr unsigned TerminatorAndMargin = 1 + 4;
         STRING string;
         string.Format(pattern, arguments...);
-        return static_cast<int>(string.GetBytesAllocated() - kTerminatorAndMargin);
+        return static_cast<int>(string.GetBytesAllocated() - TerminatorAndMargin);
     };
     EXPECT_EQ(estimate("%d items", 7), 32 + 6 * 2);
     EXPECT_EQ(estimate("%%%c", 'c'), 2 + 2);

@@ -35,7 +35,7 @@ TEST(StringSearch, FindsText) {
         {"tomcat", "cat", 0, true, true, -1},    {"tomcat", "cat", 3, true, true, 3},
         {"cat_ (cat)", "cat", 0, true, true, 6},
     };
-    for (auto const& c : cases)
+    for (const auto& c : cases)
         EXPECT_EQ(STRING(c.text).Find(c.pattern, c.start, c.wholeWord, c.caseSensitive), c.position)
             << c.pattern << " in " << c.text;
 }
@@ -60,7 +60,7 @@ TEST(StringComparison, WithATextIsAPrefixTestAndWithAStringIsExact) {
         {"ab", "abc", 0, -1, true}, {"abc", "ab", 3, -1, true},  {"", "", 0, 0, true},
         {"", "a", 1, -1, false},    {"a", "", 1, -1, false},
     };
-    for (auto const& c : cases) {
+    for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.string) + " with " + c.other);
         const STRING string(c.string);
         EXPECT_EQ(string.Compare(c.other), c.withText);
@@ -89,7 +89,7 @@ TEST(StringExtraction, ClampsToTheText) {
         {s.Right(0), ""},    {s.RightFrom(4), "ef"}, {s.RightFrom(6), ""},   {s.Mid(1, 3), "bcd"},
         {s.Mid(2, 1), ""},   {s.Mid(3, 0), "def"},   {s.Mid(4, 99), "ef"},   {s.Mid(6, 9), ""},
     };
-    for (auto const& row : cases)
+    for (const auto& row : cases)
         EXPECT_EQ(text(row.first), row.second) << "row " << &row - cases;
     EXPECT_EQ(s.Right(), 'f');
     EXPECT_EQ(STRING().Right(), '\0');

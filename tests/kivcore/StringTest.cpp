@@ -18,7 +18,7 @@ struct Edit {
 };
 
 void expectEdits(std::initializer_list<Edit> edits) {
-    for (Edit const& edit : edits) {
+    for (const Edit& edit : edits) {
         SCOPED_TRACE("row " + std::to_string(&edit - edits.begin()));
         Watched<> string(edit.before);
         edit.apply(string);
@@ -115,14 +115,14 @@ TEST(String, SubstitutesPairByPairAsFarAsBothListsGo) {
 }
 
 TEST(String, KeepsItsTextWhenItCannotGrow) {
-    constexpr unsigned kTooLong = CKiv_ReferencedAllocation::kMaxBytes + 1;
+    constexpr unsigned TooLong = CKiv_ReferencedAllocation::MaxBytes + 1;
     expectEdits({
-        {"ab", [](STRING& s) { s.SetLength(kTooLong); }, "ab", "C2"},
+        {"ab", [](STRING& s) { s.SetLength(TooLong); }, "ab", "C2"},
         {"ab", [](STRING& s) { s.SetAt('x', UINT_MAX); }, "ab", "C2"},
         {"ab", [](STRING& s) { s.SetEqual("x", ULONG_MAX); }, "ab", "C2"},
         {"ab", [](STRING& s) { s.AddPtr("x", UINT_MAX); }, "ab", "C2"},
-        {"ab", [](STRING& s) { EXPECT_EQ(s.GetBuffer(kTooLong), nullptr); }, "ab", ""},
-        {"ab", [](STRING& s) { EXPECT_FALSE(s.Format("%*d", kTooLong, 1)); }, "ab", ""},
+        {"ab", [](STRING& s) { EXPECT_EQ(s.GetBuffer(TooLong), nullptr); }, "ab", ""},
+        {"ab", [](STRING& s) { EXPECT_FALSE(s.Format("%*d", TooLong, 1)); }, "ab", ""},
     });
 }
 
@@ -142,7 +142,7 @@ TEST(String, TakesItselfAsAnArgument) {
         {[](STRING& s) { s.Replace("a", s, false, true); }, t + t.substr(1)},
         {[](STRING& s) { s.Replace(s, "x", false, true); }, "x"},
     };
-    for (auto const& [apply, expected] : cases) {
+    for (const auto& [apply, expected] : cases) {
         STRING string(t);
         apply(string);
         EXPECT_EQ(text(string), expected);
@@ -156,7 +156,7 @@ TEST(String, OnlyConstantTextIsLimitedTo2046Bytes) {
     try {
         string = longText.c_str();
         ADD_FAILURE() << "2047 bytes were accepted";
-    } catch (CKiv::Exception const& error) {
+    } catch (const CKiv::Exception& error) {
         EXPECT_EQ(CKiv::Exception(error).GetType(), 6);
     }
     EXPECT_EQ(string.GetLength(), 2046u);
@@ -171,7 +171,7 @@ TEST(String, WithoutStorageIsTheEmptyText) {
     STRING emptied("text");
     EXPECT_TRUE(emptied.IsLocked());
     emptied.Empty();
-    for (STRING const& string : {STRING(), STRING(static_cast<char*>(nullptr)), emptied}) {
+    for (const STRING& string : {STRING(), STRING(static_cast<char*>(nullptr)), emptied}) {
         EXPECT_TRUE(string.IsEmpty());
         EXPECT_EQ(string.GetAtPtr(0), nullptr);
         EXPECT_EQ(text(string), "");
@@ -218,7 +218,7 @@ TEST(StringBuffer, KeepsABufferWhenNewOrEmptied) {
     emptied = STRING();
     EXPECT_EQ(emptied.hooks, "E");
     const CKiv::StringBuffer fresh;
-    for (STRING const* buffer : std::initializer_list<STRING const*>{&fresh, &emptied}) {
+    for (const STRING* buffer : std::initializer_list<const STRING*>{&fresh, &emptied}) {
         EXPECT_STREQ(buffer->GetPtr(), "");
         EXPECT_GE(buffer->GetBytesAllocated(), 75u);
     }

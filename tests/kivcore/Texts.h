@@ -7,7 +7,7 @@
 #include <string>
 
 /// For exact comparison: STRING's own operator== with a text would also pass for a prefix.
-inline std::string text(CKiv::STRING const& string) {
+inline std::string text(const CKiv::STRING& string) {
     EXPECT_EQ(string.GetLength(), std::char_traits<char>::length(string.c_str())) << string.c_str();
     return string;
 }
@@ -16,7 +16,7 @@ inline std::string text(CKiv::STRING const& string) {
 template <class Base = CKiv::STRING>
 class Watched : public Base {
 public:
-    explicit Watched(CKiv::STRING const& start) : Base(start) {}
+    explicit Watched(const CKiv::STRING& start) : Base(start) {}
     using Base::operator=;
 
     void Empty() override {

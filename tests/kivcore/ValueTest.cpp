@@ -15,7 +15,7 @@ using testing::ElementsAre;
 
 namespace {
 
-std::vector<int> fieldsOf(PointTime const& t) {
+std::vector<int> fieldsOf(const PointTime& t) {
     return {t.GetYear(), t.m_wMonth, t.m_wDay, t.m_wHour, t.m_wMinute, t.m_wSecond, t.m_wMillisecond};
 }
 
@@ -84,7 +84,7 @@ TEST(Distance, RendersWithItsUnit) {
         {{1, Distance::EKIV_DISTANCEUNIT_LIGHTYEAR}, "1.000000 LightYears"},
         {parsed, "1 Feet, 0.000000 Inches"},
     };
-    for (auto const& [distance, expected] : cases) {
+    for (const auto& [distance, expected] : cases) {
         STRING string;
         EXPECT_TRUE(distance.GetAsString(string));
         EXPECT_EQ(text(string), expected);

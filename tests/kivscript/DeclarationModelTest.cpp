@@ -32,7 +32,7 @@ TEST(DeclarationModel, TakesArgumentsApart) {
         {"char*", "char|||*"},
     };
     CPlusPlus_Argument argument;
-    for (auto const& [text, expected] : cases) {
+    for (const auto& [text, expected] : cases) {
         EXPECT_EQ(argument.SetFromString(text), text != std::string("char*"));
         EXPECT_EQ(str(argument.m_cs_Type + "|" + argument.m_cs_ArgumentName + "|" + argument.m_cs_DefaultValue + "|" +
                       (argument.m_b_const ? "c" : "") + (argument.m_b_volatile ? "v" : "") +
@@ -82,7 +82,7 @@ TEST(DeclarationModel, ReadsAClassHead) {
         {"Foo", "Foo|old"},
         {"class Foo:A<T*>, B(=", "Foo|A<T * >, B ( = "},
     };
-    for (auto const& [text, expected] : cases) {
+    for (const auto& [text, expected] : cases) {
         CPlusPlus_ClassDefinition cls;
         cls.m_cs_BaseClasses = "old";
         cls.SetFromClassDef(text);

@@ -18,7 +18,7 @@ struct Header : Reading<Script_CPlusPlus> {
     /// The recorded classes, each with its namespace.
     Texts classes() const {
         Texts found;
-        for (unsigned long cursor = 0; auto const* cls = GetClasses()->GetNext(cursor);)
+        for (unsigned long cursor = 0; const auto* cls = GetClasses()->GetNext(cursor);)
             found.push_back(cls->m_cs_NameSpace + "::" + cls->m_cs_ClassName);
         return found;
     }
@@ -26,8 +26,8 @@ struct Header : Reading<Script_CPlusPlus> {
     /// The functions of a class, each as "<scope and modifiers> [return type] name(parameters) code".
     Texts functions(char const* name) {
         Texts found;
-        auto const* cls = LocateClass(name);
-        for (unsigned long cursor = 0; auto const* f = cls ? cls->m_Functions.GetNext(cursor) : nullptr;) {
+        const auto* cls = LocateClass(name);
+        for (unsigned long cursor = 0; const auto* f = cls ? cls->m_Functions.GetNext(cursor) : nullptr;) {
             const std::string marks = std::string(1, "-#+"[f->m_e_scope]) + (f->m_b_static ? "s" : "") +
                                       (f->m_b_virtual ? "v" : "") + (f->m_b_friend ? "f" : "") +
                                       (f->m_b_const ? "c" : "") + (f->m_b_operator ? "o" : "");
@@ -63,7 +63,7 @@ TEST(DeclarationReader, ReadsMemberFunctions) {
         {"template <class T> T Make() {}", "- [T] Make(){}"},
         {"typedef void (*F)(int); using G = int(); Foo();", "- [] Foo()"},
     };
-    for (auto const& [members, expected] : cases) {
+    for (const auto& [members, expected] : cases) {
         Header header("class Foo {" + members + "};");
         header.load();
         EXPECT_EQ(header.functions("Foo"), Texts{expected}) << members;
@@ -91,7 +91,7 @@ TEST(DeclarationReader, FollowsNesting) {
         {"#define END };\n#define API\nclass API A {\nEND\nAPI\n#if 0\nclass B {};\n#endif", {"::A"}},
         {"#define AGAIN ;AGAIN\nAGAIN;\n}} class A {", {"::A"}},
     };
-    for (auto const& [input, expected] : cases) {
+    for (const auto& [input, expected] : cases) {
         Header header(input);
         header.load();
         EXPECT_EQ(header.classes(), expected) << input;
@@ -102,7 +102,7 @@ TEST(DeclarationReader, KeepsMemberTextAndComments) {
     Header header("int outside;\n// A thing.\nclass Foo {\nint x;\nenum E { A };\nint t[] = {1};\n"
                   "/* Runs. */\nvoid Run();\n};");
     header.load();
-    auto const* foo = header.LocateClass("Foo");
+    const auto* foo = header.LocateClass("Foo");
     ASSERT_NE(foo, nullptr);
     EXPECT_EQ(str(foo->m_cs_members), "int x;\nenum E { A }");
     EXPECT_EQ(str(foo->m_cs_comments), "// A thing.\n");

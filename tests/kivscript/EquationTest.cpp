@@ -14,7 +14,7 @@ struct User : CKivScript::CEquat_User {
         asked += text[position] + ("@" + std::to_string(position));
         return 10;
     }
-    double GetFunctionValue(STRING const& name, char*, int position) override {
+    double GetFunctionValue(const STRING& name, char*, int position) override {
         asked += str(name) + "(@" + std::to_string(position);
         return 100;
     }
@@ -41,7 +41,7 @@ TEST(Equation, EvaluatesFromRightToLeft) {
         {"((0-1)~99999999999)", -1},
         {"(2~99999999999)", INFINITY},
     };
-    for (auto const& [text, value] : cases)
+    for (const auto& [text, value] : cases)
         EXPECT_DOUBLE_EQ(CEquat(nullptr, text).Calculate(), value) << text;
 }
 
@@ -50,7 +50,7 @@ TEST(Equation, AsksTheCallback) {
         {"(X+1)", "X@1", 11}, {"(1+XY)", "X@3", 11}, {"(foo(2)*2)", "FOO(@4", 200}, {"(X+SIN(0))", "X+SIN(@6", 100},
         {"(-2)", "-@1", 8},
     };
-    for (auto const& [text, asked, value] : cases) {
+    for (const auto& [text, asked, value] : cases) {
         User user;
         CEquat equation(&user);
         equation.Set(nullptr, text);
@@ -76,7 +76,7 @@ TEST(Equation, BeyondTheLimitsGivesNaN) {
     EXPECT_EQ(CEquat(nullptr, "(0000000000000000007)").Calculate(), 7);
 
     User user;
-    for (std::string const& text : Texts{nested("123"), "(2~00000000000000000007)", "", "(", "()", "1+2", "(1)+(2)",
+    for (const std::string& text : Texts{nested("123"), "(2~00000000000000000007)", "", "(", "()", "1+2", "(1)+(2)",
                                          "((1)", "(1))", "(1+)", "(1+X)", "(ABC)"})
         EXPECT_TRUE(std::isnan(CEquat(&user, text).Calculate())) << text;
     for (char const* text : {"(X+1)", "(FOO(1))"})

@@ -5,14 +5,14 @@
 #include <fstream>
 #include <iterator>
 
-extern "C" int LLVMFuzzerTestOneInput(std::uint8_t const* data, std::size_t size);
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size);
 
 namespace {
 
 // A fault shows as a crash, a hang or a sanitizer's report.
 TEST(FuzzSeeds, EveryReaderSurvivesEachSeedCutOffAnywhere) {
     int seeds = 0;
-    for (auto const& entry : std::filesystem::directory_iterator(QUELM_SOURCE_DIR "/fuzz/seeds/readers")) {
+    for (const auto& entry : std::filesystem::directory_iterator(QUELM_SOURCE_DIR "/fuzz/seeds/readers")) {
         std::ifstream file(entry.path(), std::ios::binary);
         const std::vector<std::uint8_t> seed(std::istreambuf_iterator<char>(file), {});
         printed([&] {

@@ -9,7 +9,7 @@ using testing::HasSubstr;
 namespace {
 
 struct Source : Reading<Script_C> {
-    explicit Source(std::string text, STRING const& defines = "", STRING const& paths = "", STRING const& ignore = "")
+    explicit Source(std::string text, const STRING& defines = "", const STRING& paths = "", const STRING& ignore = "")
         : Reading(std::move(text), paths, ignore, defines) {
         ShowErrors(true, false);
     }
@@ -30,13 +30,13 @@ std::string preprocess(Script_C& source) {
     return lines;
 }
 
-std::string preprocess(std::string const& text, STRING const& defines = "") {
+std::string preprocess(const std::string& text, const STRING& defines = "") {
     Source source(text, defines);
     return preprocess(source);
 }
 
 TEST(Preprocessor, TestsConditions) {
-    const auto outcome = [](std::string const& condition) {
+    const auto outcome = [](const std::string& condition) {
         return preprocess("#" + condition + "\nyes\n#else\nno\n#endif\nafter", "ONE;ZERO=0;BLANK=");
     };
     for (char const* condition :
@@ -76,7 +76,7 @@ TEST(Preprocessor, ExpandsMacros) {
         {"#define F(a, b) b-a\nF (1, F(2, (3,4))); F; F(5", "(3,4)-2-1; F; F(5|"},
         {"#define G(x) F(x)\n#define F(y) [y]\nG(7) x", "[7] x|"},
     };
-    for (auto const& [input, expected] : cases)
+    for (const auto& [input, expected] : cases)
         EXPECT_EQ(preprocess(input), expected) << input;
     EXPECT_EQ(preprocess("DEBUG LEVEL NAME", "DEBUG;;LEVEL=3; NAME=\"x y\""), "1 3 x y|");
 }
@@ -162,7 +162,7 @@ TEST_F(Includes, ThatFailAreReportedAndReadingGoesOn) {
         {"<no such.h>", "Include File no such.h not Located!"},
         {"</dev/zero>", "Include File /dev/zero not Located!"},
     };
-    for (auto const& each : cases) {
+    for (const auto& each : cases) {
         const std::string input = "#include " + std::string(each.first) + "\nnext";
         EXPECT_THAT(printed([&] { EXPECT_EQ(preprocess(input), "next|"); }), HasSubstr(each.second));
     }

@@ -10,7 +10,7 @@ namespace {
 TEST(Program, RunningConsumesOneKeywordAtMost) {
     const std::pair<char const*, Texts> cases[] = {
         {"var x var", {"x", "var"}}, {"if y", {"y"}}, {"variable", {"variable"}}, {"", {}}};
-    for (auto const& [input, rest] : cases) {
+    for (const auto& [input, rest] : cases) {
         Reading<Script_Program> script(input);
         EXPECT_TRUE(static_cast<Program&>(script).Run());
         EXPECT_EQ(words(script), rest);

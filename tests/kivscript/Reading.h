@@ -22,15 +22,15 @@ template <class Reader>
 class Reading : private std::unique_ptr<TextStream>, public Reader {
 public:
     template <class... Arguments>
-    explicit Reading(std::string text, Arguments const&... arguments)
+    explicit Reading(std::string text, const Arguments&... arguments)
         : unique_ptr(std::make_unique<TextStream>(std::move(text))), Reader(*get(), arguments...) {}
 
     /// The text, with whatever the reader has written over it.
-    std::string const& bytes() const { return get()->bytes; }
+    const std::string& bytes() const { return get()->bytes; }
 };
 
 /// For exact comparisons; a STRING equals every literal that it begins.
-inline std::string str(CKiv::STRING const& text) {
+inline std::string str(const CKiv::STRING& text) {
     return text;
 }
 

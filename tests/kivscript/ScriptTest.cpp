@@ -33,7 +33,7 @@ TEST(Script, DropsCommentsAndJoinsContinuedLines) {
         {"x /* c */", {"x", "/", "*", "c", "*", "/"}, ""},
         {"x\n/* never closed\ny", {"x"}, "/* never closed\ny\n"},
     };
-    for (auto const& each : cases) {
+    for (const auto& each : cases) {
         SCOPED_TRACE(each.input);
         Reader script(each.input);
         EXPECT_EQ(words(script), each.words);
@@ -107,7 +107,7 @@ TEST(Script, ReadsDelimitedTexts) {
         {&Script::ReadScript_ArgumentList, "(f(a), (b))c)", "f(a), (b)", "c)"},
         {&Script::ReadScript_ArgumentList, "(a (b)\n)", nullptr, "(a (b)"},
     };
-    for (auto const& each : cases) {
+    for (const auto& each : cases) {
         SCOPED_TRACE(each.input);
         Reader script(std::string("key ") + each.input);
         script.SkipScriptWord();
@@ -128,7 +128,7 @@ TEST(Script, ReadsTriplets) {
         {"(1,x,3)", {1, 0, 0}},
         {"()", {0, 1, 0}},
     };
-    for (auto const& [input, expected] : cases) {
+    for (const auto& [input, expected] : cases) {
         CKiv::Position3d position(9, 9, 9);
         ASSERT_TRUE(Reader(input).ReadScript_ArgumentList_3dTriplet(position)) << input;
         EXPECT_EQ((std::vector<double>{position.GetX(), position.GetY(), position.GetZ()}), expected) << input;

@@ -19,7 +19,7 @@ Texts lines(Script_Text& text) {
     return found;
 }
 
-std::string widened(std::u32string const& text, unsigned width) {
+std::string widened(const std::u32string& text, unsigned width) {
     std::string bytes;
     for (const char32_t character : text) {
         for (unsigned byte = 0; byte < width; ++byte)
@@ -44,7 +44,7 @@ TEST(Text, ReadsAndCountsLines) {
         // The CR is the last byte of one refill and its LF the first of the next.
         {"\n" + full.substr(1) + "\r\nb", {"\n", full.substr(1) + "\n", "b\n"}, {full.substr(1), "b"}, 2},
     };
-    for (auto const& each : cases) {
+    for (const auto& each : cases) {
         Text text(each.input);
         EXPECT_EQ(lines(text), each.kept);
         ASSERT_TRUE(text.Rewind());
@@ -92,7 +92,7 @@ TEST(Text, WideTextIsNarrowedAndCannotBeWritten) {
 }
 
 TEST(Text, TheWidthStaysWhenTheDataDoesNotShowIt) {
-    for (std::string const& input : {std::string("abc"), std::string("\0a\0b", 4)}) {
+    for (const std::string& input : {std::string("abc"), std::string("\0a\0b", 4)}) {
         Text text(input);
         text.SetBytesPerCharacter(2);
         EXPECT_EQ(text.DetectBytesPerCharacter(), 0u);

@@ -21,7 +21,7 @@ TEST(Xml, ReadsMarkers) {
         {"<a>/usr", "S:a|E:/a|V:usr|"},
         {"<>x<", "S:|V:x|"},
     };
-    for (auto const& [input, expected] : cases) {
+    for (const auto& [input, expected] : cases) {
         Xml xml(input);
         std::string markers;
         STRING text;

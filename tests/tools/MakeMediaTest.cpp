@@ -29,7 +29,7 @@ TEST(MakeMedia, WritesTheSameFilesOnEveryRunWithoutADisplay) {
 }
 
 TEST(MakeMedia, FailsWhenAFileCannotBeWritten) {
-    for (const char* name : {"heightmaps/terragen_00000000.jpg", "music/chime.ogg", "meshes/Sinbad.mesh"}) {
+    for (char const* name : {"heightmaps/terragen_00000000.jpg", "music/chime.ogg", "meshes/Sinbad.mesh"}) {
         const TempFolder media;
         fs::create_directories(media.path() / name);
         EXPECT_EQ(makeMedia(media.path()), 1) << name;
@@ -45,16 +45,16 @@ protected:
 };
 
 TEST_F(Heightmaps, JoinExactlyAfterCompression) {
-    constexpr int kLast = 256;
+    constexpr int Last = 256;
     for (int column : {0, 1}) {
         for (int row : {0, 1}) {
             const Ogre::Image here = tile(column, row), east = tile(column + 1, row), north = tile(column, row + 1);
-            ASSERT_EQ(here.getWidth(), kLast + 1u);
-            ASSERT_EQ(here.getHeight(), kLast + 1u);
-            for (int along = 0; along <= kLast; ++along) {
+            ASSERT_EQ(here.getWidth(), Last + 1u);
+            ASSERT_EQ(here.getHeight(), Last + 1u);
+            for (int along = 0; along <= Last; ++along) {
                 SCOPED_TRACE(testing::Message() << "tile " << column << ", " << row << " at " << along);
-                ASSERT_EQ(here.getColourAt(kLast, along, 0).r, east.getColourAt(0, along, 0).r);
-                ASSERT_EQ(here.getColourAt(along, 0, 0).r, north.getColourAt(along, kLast, 0).r);
+                ASSERT_EQ(here.getColourAt(Last, along, 0).r, east.getColourAt(0, along, 0).r);
+                ASSERT_EQ(here.getColourAt(along, 0, 0).r, north.getColourAt(along, Last, 0).r);
             }
         }
     }

@@ -14,7 +14,7 @@ using Ogre::Vector3;
 
 namespace {
 
-const Vector3 kCompass[] = {{1, 0, 0}, {-1, 0, 0}, {0, 0, 1}, {0, 0, -1}};
+const Vector3 Compass[] = {{1, 0, 0}, {-1, 0, 0}, {0, 0, 1}, {0, 0, -1}};
 
 struct Dungeon {
     std::string name;
@@ -28,12 +28,12 @@ std::ostream& operator<<(std::ostream& out, const Dungeon& dungeon) {
 
 class Zones : public StartedGameTest<QuelmGame>, public testing::WithParamInterface<Dungeon> {
 protected:
-    static constexpr float kEyeHeight = 10;
+    static constexpr float EyeHeight = 10;
 
     /// Walks in from outside, and then takes the step that brings the player down to the floor.
     void enter() {
         Vector3 place = GetParam().approach;
-        place.y = app.m_p_Terrain->GetElevationAtPos(place) + kEyeHeight;
+        place.y = app.m_p_Terrain->GetElevationAtPos(place) + EyeHeight;
         const Vector3 heading = (GetParam().entrance - GetParam().approach).normalisedCopy();
         for (int steps = 0; steps < 200 && !app.mp_currentDungeon; ++steps)
             place = step(place, heading);
@@ -64,15 +64,15 @@ protected:
 
     /// Every eye position on a grid about the player that they can walk to.
     std::vector<Vector3> reachablePlaces() {
-        constexpr float kStride = 9;
-        constexpr std::size_t kMoreThanAnyDungeon = 8000;
+        constexpr float Stride = 9;
+        constexpr std::size_t MoreThanAnyDungeon = 8000;
         const Vector3 start = app.SelfNode->getPosition();
         std::vector<Vector3> places{start};
         std::set<std::pair<long, long>> known{{0, 0}};
-        for (std::size_t next = 0; next < std::min(places.size(), kMoreThanAnyDungeon); ++next) {
-            for (const Vector3& direction : kCompass) {
-                const Vector3 place = step(places[next], direction * kStride);
-                const Vector3 cell = (place - start) / kStride;
+        for (std::size_t next = 0; next < std::min(places.size(), MoreThanAnyDungeon); ++next) {
+            for (const Vector3& direction : Compass) {
+                const Vector3 place = step(places[next], direction * Stride);
+                const Vector3 cell = (place - start) / Stride;
                 if (known.emplace(std::lround(cell.x), std::lround(cell.z)).second)
                     places.push_back(place);
             }
@@ -85,9 +85,9 @@ TEST_P(Zones, TheWayInIsClearAndEndsOnALitFloor) {
     testing::internal::CaptureStdout();
     enter();
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
-    for (const char* trouble : {"Collision!", "ERROR", "Error", "Can't assign", "Cannot locate"})
+    for (char const* trouble : {"Collision!", "ERROR", "Error", "Can't assign", "Cannot locate"})
         EXPECT_EQ(logged(trouble), 0) << trouble;
-    EXPECT_NEAR(app.SelfNode->getPosition().y, kEyeHeight, 0.01f);
+    EXPECT_NEAR(app.SelfNode->getPosition().y, EyeHeight, 0.01f);
 
     app.mSceneMgr->getLight("Sun")->setDiffuseColour(Ogre::ColourValue::Black);
     renderFrames();
@@ -104,7 +104,7 @@ TEST_P(Zones, EveryRoomCanBeReachedAndNoneHasAWayOut) {
         ASSERT_LT(reach(eye, Vector3::NEGATIVE_UNIT_Y, &mesh), 1000);
         floors.insert(mesh);
         ASSERT_LT(reach(eye, Vector3::UNIT_Y), 1000);
-        for (const Vector3& direction : kCompass)
+        for (const Vector3& direction : Compass)
             ASSERT_LT(reach(eye, direction), 1000);
     }
     for (const auto& [name, object] : app.mSceneMgr->getMovableObjects("Entity")) {

@@ -14,7 +14,7 @@ protected:
     static const Ogre::Overlay::OverlayContainerList& panels() {
         return Ogre::OverlayManager::getSingleton().getByName("GUI_OVERLAY")->get2DElements();
     }
-    static Ogre::Vector2 sizeWith(OgreText& box, const char* text) {
+    static Ogre::Vector2 sizeWith(OgreText& box, char const* text) {
         box.setText(text);
         return {panels().back()->getWidth(), panels().back()->getHeight()};
     }
@@ -49,7 +49,7 @@ TEST_F(OgreTextTest, MeasuresLinesAndSharesOneOverlay) {
 
     EXPECT_EQ(sizeWith(box, ""), Ogre::Vector2(8, 32));
     const float width = sizeWith(box, "abc").x;
-    for (const char* twoLines : {"abc\r\nab", "a\nabc", "a\rabc", "abc\u0085"})
+    for (char const* twoLines : {"abc\r\nab", "a\nabc", "a\rabc", "abc\u0085"})
         EXPECT_EQ(sizeWith(box, twoLines), Ogre::Vector2(width, 64)) << twoLines;
     EXPECT_EQ(sizeWith(box, "a\n\rabc"), Ogre::Vector2(width, 96));
 

@@ -15,7 +15,7 @@ namespace {
 using Ogre::RenderOperation;
 using Ogre::Vector3;
 
-constexpr unsigned kAll = ~0u;
+constexpr unsigned All = ~0u;
 
 class CollisionToolsTest : public EngineTest {
 protected:
@@ -30,7 +30,7 @@ protected:
         return cube;
     }
 
-    bool castAhead(const Vector3& from, unsigned queryMask = kAll) {
+    bool castAhead(const Vector3& from, unsigned queryMask = All) {
         return tools.raycastFromPoint(from, Vector3::NEGATIVE_UNIT_Z, point, target, distance, 0, queryMask);
     }
 
@@ -75,11 +75,11 @@ TEST_F(CollisionToolsTest, MissesBoxCornersBackFacesAndStaticGeometry) {
 TEST_F(CollisionToolsTest, CastsThroughAPixelOfTheWindow) {
     const Ogre::Entity* cube = addCube({0, 0, -500});
     Ogre::MovableObject* object = nullptr;
-    ASSERT_TRUE(tools.raycastFromCamera(window, camera, {400, 300}, point, object, distance, kAll, kAll));
+    ASSERT_TRUE(tools.raycastFromCamera(window, camera, {400, 300}, point, object, distance, All, All));
     EXPECT_EQ(object, cube);
     EXPECT_TRUE(point.positionEquals({0, 0, -450}, 0.1f)) << point;
 
-    ASSERT_TRUE(tools.raycastFromCamera(window, camera, {440, 280}, point, target, distance, kAll, kAll));
+    ASSERT_TRUE(tools.raycastFromCamera(window, camera, {440, 280}, point, target, distance, All, All));
     EXPECT_NEAR(point.x, 2 * point.y, 0.1);
     EXPECT_GT(point.y, 0);
 }
@@ -96,7 +96,7 @@ TEST_F(CollisionToolsTest, AMoveCollidesUpToTheRadiusBeyondItsEnd) {
         {{1, 51.5f, -90}, {1, 51.5f, -99}, false},
     };
     for (const auto& move : moves)
-        EXPECT_EQ(tools.collidesWithEntity(move.from, move.to, 2.5f, -1, kAll, kAll), move.collides) << move.to;
+        EXPECT_EQ(tools.collidesWithEntity(move.from, move.to, 2.5f, -1, All, All), move.collides) << move.to;
 }
 
 TEST_F(CollisionToolsTest, StandsANodeOnTheHighestGround) {
@@ -111,7 +111,7 @@ TEST_F(CollisionToolsTest, StandsANodeOnTheHighestGround) {
     node->yaw(Ogre::Degree(-90));
     const auto standAt = [&](float x, bool terrainCheck, bool gridCheck) {
         node->setPosition(x, 500, 1);
-        outdoors.calculateY(node, terrainCheck, gridCheck, 2, kAll);
+        outdoors.calculateY(node, terrainCheck, gridCheck, 2, All);
         EXPECT_EQ(node->getPosition().x, x);
         return node->getPosition().y;
     };
@@ -123,7 +123,7 @@ TEST_F(CollisionToolsTest, StandsANodeOnTheHighestGround) {
 
     // Without a terrain, and in a scene without world geometry, the ground lies at 0.
     node->setPosition(200, 500, 1);
-    tools.calculateY(node, true, true, 2, kAll);
+    tools.calculateY(node, true, true, 2, All);
     EXPECT_EQ(node->getPosition().y, 0);
 }
 

@@ -33,7 +33,7 @@ protected:
     bool beamIsShown() const { return app.mSceneMgr->hasManualObject("PhTubes"); }
 
     void expectBeamTo(const Vector3& target) const {
-        for (const char* name : {"PhTubes", "PhTubes1", "PhTubes2"}) {
+        for (char const* name : {"PhTubes", "PhTubes1", "PhTubes2"}) {
             const Ogre::ManualObject* tube = app.mSceneMgr->getManualObject(name);
             Ogre::AxisAlignedBox expected;
             expected.merge(Muzzle);

@@ -65,7 +65,7 @@ TEST_F(Browser, EachClickAndKeyActsOnce) {
 
 TEST_F(Browser, TheTimeFieldTakesSixCharactersOfANumber) {
     const struct {
-        const char* text;
+        char const* text;
         char typed;
         bool accepted;
     } cases[] = {

@@ -18,8 +18,8 @@ namespace {
 using Ogre::Vector3;
 using testing::HasSubstr;
 
-const std::string kSpawnError = "\n|= Quelm3D =| Zoneloader 0.80: spawnloader error - problems reading zones/";
-const std::string kOak = "MeshDef oak { Mesh post.mesh\n UpClose Front Rear : BaseWhite\n UpClose Rear : BaseWhite }\n";
+const std::string SpawnError = "\n|= Quelm3D =| Zoneloader 0.80: spawnloader error - problems reading zones/";
+const std::string Oak = "MeshDef oak { Mesh post.mesh\n UpClose Front Rear : BaseWhite\n UpClose Rear : BaseWhite }\n";
 
 class LoaderTest : public GameTest {
 protected:
@@ -78,7 +78,7 @@ protected:
 
 TEST_F(LoaderTest, LoadsAndUnloadsEveryCategoryAndLogsEachStep) {
     write("z", "static", "Entity rock { Mesh post.mesh Position (0,0,-50) }");
-    write("z", "movable", kOak + "Entity tree { MeshDef oak Position (0,0,500) }");
+    write("z", "movable", Oak + "Entity tree { MeshDef oak Position (0,0,500) }");
     write("z", "mobile", "Entity man { Mesh Sinbad.mesh Animation : " + animation + " }");
     write("z", "groundcover", "Sound wind wind.ogg\nEntity grass { Mesh post.mesh }");
     const auto empty = inventoryOf(*scene);
@@ -186,7 +186,7 @@ TEST_F(LoaderTest, ASpawnWithImpossibleNumbersIsSkipped) {
                   "Entity bad { Mesh post.mesh ShallowDungeon " + line + " }\nEntity good { Mesh post.mesh }");
             clearLog();
             EXPECT_TRUE(load(category));
-            EXPECT_THAT(printed, testing::StartsWith(kSpawnError + category + "/spawns_" + category + ".cfg:"));
+            EXPECT_THAT(printed, testing::StartsWith(SpawnError + category + "/spawns_" + category + ".cfg:"));
             EXPECT_EQ(logged("ADDING Entity good"), 1);
             EXPECT_FALSE(scene->hasEntity("bad") || scene->hasSceneNode("badNode"));
             loader->unloadZone(category);
@@ -202,7 +202,7 @@ TEST_F(LoaderTest, ExtremeButPossibleSpawnsArePlacedAndDrawn) {
         Entity giant { Mesh post.mesh Scale 2000 Rotation 1e38 }
         Entity far { Mesh post.mesh Scale 2000 Position (-449000,449000,449000) }
         Entity flat { MeshDef oak Scale 0 Position (100,0,200) }
-        )" + kOak;
+        )" + Oak;
     write("z", "movable", text);
     write("y", "static", text);
     EXPECT_TRUE(load("y"));
@@ -215,7 +215,7 @@ TEST_F(LoaderTest, ExtremeButPossibleSpawnsArePlacedAndDrawn) {
 
 TEST_F(LoaderTest, ASpawnThatFailsHalfwayIsTakenBack) {
     switchTerrainOn();
-    write("first", "movable", kOak + "Entity tree { MeshDef oak }");
+    write("first", "movable", Oak + "Entity tree { MeshDef oak }");
     ASSERT_TRUE(load("first"));
     const auto before = inventoryOf(*scene);
     const float ground = groundAt(0, 0);
@@ -224,12 +224,12 @@ TEST_F(LoaderTest, ASpawnThatFailsHalfwayIsTakenBack) {
              std::string("Entity a { Mesh Sinbad.mesh Animation : Unknown ShallowDungeon }"),
              std::string("Entity Camera { Mesh post.mesh ShallowDungeon }"),
              std::string("MeshDef d { Mesh post.mesh UpClose : BaseWhite UpClose : Unknown }\nEntity a { MeshDef d }"),
-             kOak + "Entity a { MeshDef oak ShallowDungeon }",
+             Oak + "Entity a { MeshDef oak ShallowDungeon }",
          }) {
         SCOPED_TRACE(text);
         write("z", "movable", text);
         EXPECT_TRUE(load("z"));
-        EXPECT_THAT(printed, HasSubstr(kSpawnError));
+        EXPECT_THAT(printed, HasSubstr(SpawnError));
         EXPECT_EQ(inventoryOf(*scene), before);
     }
     EXPECT_EQ(groundAt(0, 0), ground);
@@ -241,7 +241,7 @@ TEST_F(LoaderTest, AZoneThatFailsLeavesNothingAndLoadsOnceMended) {
     switchTerrainOn();
     write("z", "groundcover", "Entity hole { Mesh post.mesh Position (2000,0,-1000) ShallowDungeon }");
     write("z", "mobile",
-          kOak + "Entity tree { MeshDef oak }\nEntity man { Mesh Sinbad.mesh Animation : " + animation + " }");
+          Oak + "Entity tree { MeshDef oak }\nEntity man { Mesh Sinbad.mesh Animation : " + animation + " }");
     write("z", "movable", "Entity a { Mesh post.mesh }\nEntity b { Colour red }");
     write("z", "static", "Entity rock { Mesh post.mesh }");
     const auto empty = inventoryOf(*scene);
@@ -263,7 +263,7 @@ TEST_F(LoaderTest, AZoneThatFailsLeavesNothingAndLoadsOnceMended) {
 }
 
 TEST_F(LoaderTest, LoadingALoadedZoneAgainDoesNotHarmIt) {
-    write("z", "movable", kOak + "Entity tree { MeshDef oak }\nEntity a { Mesh post.mesh }");
+    write("z", "movable", Oak + "Entity tree { MeshDef oak }\nEntity a { Mesh post.mesh }");
     write("z", "static", "Entity rock { Mesh post.mesh }");
     ASSERT_TRUE(load("z"));
     const auto once = inventoryOf(*scene);
@@ -318,7 +318,7 @@ TEST_F(LoaderTest, UnloadingGoesOnPastANodeThatIsGone) {
 }
 
 TEST_F(LoaderTest, UpCloseObjectsShowAtOnceThoughTheCameraHasNotMoved) {
-    write("z", "movable", kOak + "Entity tree { MeshDef oak Position (0,0,500) }");
+    write("z", "movable", Oak + "Entity tree { MeshDef oak Position (0,0,500) }");
     loader->m_ot.RefreshScene(app.mCamera->getDerivedPosition(), false);
     ASSERT_TRUE(load("z"));
     // Seen from the rear, which the second impostor took from the first.

@@ -69,7 +69,7 @@ protected:
     std::unique_ptr<QuelmTerrain> terrain;
 };
 
-const std::string kAllTiles = "00 01 02 10 11 12 20 21 22 ";
+const std::string AllTiles = "00 01 02 10 11 12 20 21 22 ";
 
 TEST_F(TerrainTest, BuildsNineTilesFromFourHeightmaps) {
     build();
@@ -105,7 +105,7 @@ TEST_F(TerrainTest, LoadsAndUnloadsTilesByPosition) {
     terrain->UnloadAllTerrains();
     EXPECT_EQ(loadedTiles(), "");
     terrain->LoadAllTerrains();
-    EXPECT_EQ(loadedTiles(), kAllTiles);
+    EXPECT_EQ(loadedTiles(), AllTiles);
 }
 
 TEST_F(TerrainTest, WaterShowsFrom1200UnitsOffTheCentre) {
@@ -161,7 +161,7 @@ TEST_F(TerrainTest, SwitchedOffAndOnItIsAsAtFirstAndHoldsNoMore) {
     EXPECT_EQ(shaderCount(), shadersWithout);
 
     terrain->Enable(true);
-    EXPECT_EQ(loadedTiles(), kAllTiles);
+    EXPECT_EQ(loadedTiles(), AllTiles);
     EXPECT_TRUE(heights(0, 0) == atFirst);
 }
 

@@ -7,7 +7,7 @@
 
 namespace {
 
-const Ogre::Vector3 kPlace(1000, 0, 0);
+const Ogre::Vector3 Place(1000, 0, 0);
 
 class UpCloseTest : public EngineTest {
 protected:
@@ -18,7 +18,7 @@ protected:
         display.m_p_2d_front = impostor("front");
         display.SetTopAndBottom(impostor("top"), impostor("bottom"))
             .SetSidesAndRear(impostor("left"), impostor("right"), impostor("rear"));
-        node = sceneMgr->getRootSceneNode()->createChildSceneNode(kPlace);
+        node = sceneMgr->getRootSceneNode()->createChildSceneNode(Place);
     }
 
     void track(char const* name, char const* group) {
@@ -28,7 +28,7 @@ protected:
 
     /// The names of what hangs on the node once the camera stands at this offset from it.
     std::string shownFrom(const Ogre::Vector3& offset, bool force = false) {
-        tracker.RefreshScene(kPlace + offset, force);
+        tracker.RefreshScene(Place + offset, force);
         std::string names;
         for (const Ogre::MovableObject* object : node->getAttachedObjects())
             names += object->getName();

@@ -268,7 +268,7 @@ TEST_F(HydraxTest, AMissingOrBrokenFileIsLoggedAndChangesNothing) {
     EXPECT_EQ(logged("missing.hdx"), 1);
 
     int failures = 0;
-    for (const char* line : {"Sun.Strength", "Sun.Strength =", "Sun.Strength = nan", "Sun.Strength = 1 2", "Tide = 1",
+    for (char const* line : {"Sun.Strength", "Sun.Strength =", "Sun.Strength = nan", "Sun.Strength = 1 2", "Tide = 1",
                              "Sun.Color = 1 1", "Grid.Complexity = 257", "Grid.Complexity = 8.5", "Grid.Smooth = 2"}) {
         SCOPED_TRACE(line);
         EXPECT_FALSE(loadText(std::string("Grid.Strength = 1\n") + line));

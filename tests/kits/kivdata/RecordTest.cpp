@@ -9,7 +9,7 @@ using namespace CKivData;
 
 namespace {
 
-std::string fields(Archive_Record const& record) {
+std::string fields(const Archive_Record& record) {
     std::string found;
     Archive_Field field;
     Archive_Field_Header* header = nullptr;

@@ -154,7 +154,7 @@ TEST_P(WholeOrStreamed, AnUnreadableFileLogsOneLineAndGivesASilentSound) {
     saveOgg(folder.path() / "media/music/hollow.ogg", {}, Rate);
     findNewFiles();
 
-    for (const char* file : {"missing.ogg", "empty.ogg", "text.ogg", "cut.ogg", "hollow.ogg"}) {
+    for (char const* file : {"missing.ogg", "empty.ogg", "text.ogg", "cut.ogg", "hollow.ogg"}) {
         SCOPED_TRACE(file);
         Sound* sound = create(file, true);
         sound->setGain(0.5f);

@@ -121,7 +121,7 @@ TEST_F(Controls, AListSelectsTheRowUnderThePointerAndScrolls) {
     click(10, 10);
     EXPECT_FALSE(list->getSelectedIndex());
 
-    for (const char* item : {"one", "two", "three", "four", "five"})
+    for (char const* item : {"one", "two", "three", "four", "five"})
         list->addItem(item);
     const Picture unselected = nextPicture();
     click(10, 30);

@@ -35,7 +35,7 @@ TEST_F(Typing, KeyCodesBecomeCharacters) {
                        KC_SLASH, KC_SPACE,  KC_NUMPAD7, KC_DECIMAL,  KC_F1, KC_TAB,   KC_RETURN};
     const struct {
         unsigned held;
-        const char* typed;
+        char const* typed;
     } cases[] = {
         {OIS::KC_UNASSIGNED, "1=q]a`\\/ 7."},
         {OIS::KC_RSHIFT, "!+Q}A~|? 7."},

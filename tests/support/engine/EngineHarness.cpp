@@ -9,7 +9,7 @@ namespace fs = std::filesystem;
 
 EngineHarness::EngineHarness() {
     const fs::path dist = QUELM_DIST_DIR;
-    for (const char* name : {"plugins.cfg", "resources.cfg", "media"})
+    for (char const* name : {"plugins.cfg", "resources.cfg", "media"})
         fs::copy(dist / name, folder.path() / name, fs::copy_options::recursive);
     // Not the one in dist/, which a player may have changed.
     fs::copy(QUELM_SOURCE_DIR "/config/ogre.cfg", folder.path());
