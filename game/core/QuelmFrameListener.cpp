@@ -53,6 +53,12 @@ std::string rateAndTime(float framesPerSecond, unsigned long milliseconds) {
     return Ogre::StringConverter::toString(framesPerSecond) + " " + std::to_string(milliseconds) + " ms";
 }
 
+// Null when the overlays lack it. Asked first, because the engine would log a failed lookup twice in every frame.
+Ogre::OverlayElement* statisticsElement(char const* name) {
+    Ogre::OverlayManager& overlays = Ogre::OverlayManager::getSingleton();
+    return overlays.hasOverlayElement(name) ? overlays.getOverlayElement(name) : nullptr;
+}
+
 } // namespace
 
 QuelmFrameListener::QuelmFrameListener(QuelmRenderer* app, Ogre::RenderWindow* win, Ogre::Camera* cam,
@@ -92,21 +98,31 @@ bool QuelmFrameListener::frameEnded(const Ogre::FrameEvent& evt) {
 
 void QuelmFrameListener::updateStats() {
     const Ogre::RenderTarget::FrameStats& stats = mWindow->getStatistics();
-    const std::pair<char const*, std::string> captions[] = {
+    // The four rates are all found before any of them is set; the other lines are found and set one by one.
+    const std::pair<char const*, std::string> rates[] = {
         {"Core/AverageFps", "Average FPS: " + Ogre::StringConverter::toString(stats.avgFPS)},
         {"Core/CurrFps", "Current FPS: " + Ogre::StringConverter::toString(stats.lastFPS)},
         {"Core/BestFps", "Best FPS: " + rateAndTime(stats.bestFPS, stats.bestFrameTime)},
         {"Core/WorstFps", "Worst FPS: " + rateAndTime(stats.worstFPS, stats.worstFrameTime)},
+    };
+    Ogre::OverlayElement* rateElements[std::size(rates)];
+    for (size_t index = 0; index < std::size(rates); ++index) {
+        if (!(rateElements[index] = statisticsElement(rates[index].first)))
+            return;
+    }
+    for (size_t index = 0; index < std::size(rates); ++index)
+        rateElements[index]->setCaption(rates[index].second);
+
+    const std::pair<char const*, std::string> lines[] = {
         {"Core/NumTris", "Triangle Count: " + std::to_string(stats.triangleCount)},
         {"Core/NumBatches", "Batch Count: " + std::to_string(stats.batchCount)},
         {"Core/DebugText", mDebugText},
     };
-    Ogre::OverlayManager& overlays = Ogre::OverlayManager::getSingleton();
-    for (const auto& [element, caption] : captions) {
-        // Asked first, because the engine would log a failed lookup twice in every frame.
-        if (!overlays.hasOverlayElement(element))
+    for (const auto& [name, caption] : lines) {
+        Ogre::OverlayElement* element = statisticsElement(name);
+        if (!element)
             return;
-        overlays.getOverlayElement(element)->setCaption(caption);
+        element->setCaption(caption);
     }
 }
 
