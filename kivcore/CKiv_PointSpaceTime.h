@@ -8,6 +8,8 @@ namespace CKiv {
 /// A position together with a time.
 class PointSpaceTime : public Position3d, public PointTime {
 public:
+    ~PointSpaceTime() override;
+
     /// Goes to the origin, at midnight on 1 January of the year 0.
     bool Reset();
 };

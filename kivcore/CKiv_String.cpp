@@ -339,6 +339,8 @@ void StringBuffer::DecrementCharacterPtr(char*& position) const {
     SKIV_Character::DecrementCharacterPtr(position, GetPtr());
 }
 
+STRINGEX::~STRINGEX() = default;
+
 double STRINGEX::GetAsDouble() const {
     return SKIV_Character::StringToDouble(c_str());
 }

@@ -235,6 +235,7 @@ class STRINGEX : public STRING {
 public:
     using STRING::STRING;
     using STRING::operator=;
+    ~STRINGEX() override;
 
     /// The number that the text begins with, 0 when there is none.
     double GetAsDouble() const;

@@ -2,6 +2,8 @@
 
 namespace CKiv {
 
+STRING8::~STRING8() = default;
+
 char* STRING8::GetPtr8() const {
     return GetPtr();
 }

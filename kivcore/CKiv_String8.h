@@ -12,6 +12,7 @@ public:
     STRING8(char const* text) : STRING(text) {}
     STRING8(const STRING& other) : STRING(other) {}
     using STRING::operator=;
+    ~STRING8() override;
 
     char* GetPtr8() const;
 };

@@ -1,11 +1,18 @@
 #include "kivcore/CKiv_ApplicationBase.h"
 #include "kivcore/CKiv_CompressionAlgorythm.h"
+#include "kivcore/CKiv_Distance.h"
 #include "kivcore/CKiv_DynamicLink.h"
 #include "kivcore/CKiv_Exception.h"
+#include "kivcore/CKiv_File.h"
 #include "kivcore/CKiv_LinkedList.h"
+#include "kivcore/CKiv_Matrix.h"
+#include "kivcore/CKiv_PointSpaceTime.h"
 #include "kivcore/CKiv_Registry.h"
+#include "kivcore/CKiv_String8.h"
 #include "kivcore/Kiv_DebugStatic.h"
 #include "tests/kivcore/Texts.h"
+
+#include <typeinfo>
 
 using namespace CKiv;
 
@@ -41,6 +48,24 @@ TEST(DynamicLink, FindsSymbolsOnlyWhileItHoldsALibrary) {
     EXPECT_FALSE(link.OpenLibrary("no-such-library.so"));
     EXPECT_EQ(link.getFunc("KivRelease_Trace"), nullptr);
     EXPECT_FALSE(link.OpenLibrary(""));
+}
+
+/// The type information and the virtual table of each class, which a user of the library must find in it.
+template <class... Classes>
+void expectExportedFrom(const DynamicLink& link) {
+    for (char const* name : {typeid(Classes).name()...}) {
+        EXPECT_NE(link.getFunc(("_ZTI" + std::string(name)).c_str()), nullptr) << name;
+        EXPECT_NE(link.getFunc(("_ZTV" + std::string(name)).c_str()), nullptr) << name;
+    }
+}
+
+TEST(DynamicLink, FindsEveryPolymorphicClassOfTheLibrary) {
+    DynamicLink link;
+    ASSERT_TRUE(link.OpenLibrary(QUELM_DIST_DIR "/libkivcore.so"));
+    expectExportedFrom<STRING, StringBuffer, STRING8, STRINGEX, Filename, CKiv_ReferencedObject, CKiv_ReferencedPointer,
+                       CKiv_ReferencedAllocation, FileHandle, StreamSource, StreamSource_File, StreamSource_Memory,
+                       Stream, CKiv_File, Distance, Exception, Position3d, PointSpaceTime, CKiv_LinkedObject,
+                       CKiv_LinkedList, CKiv_MatrixDoubles>(link);
 }
 
 TEST(ApplicationBase, LocatesTheResourceFolder) {
