@@ -7,6 +7,9 @@ function(quelm_package name folder)
     set(destination "${CMAKE_INSTALL_LIBDIR}/cmake/${name}")
     set(config "${PROJECT_BINARY_DIR}/package/${name}Config")
 
+    # Built with its final run path: the room that CMake otherwise keeps for rewriting it holds empty entries, which
+    # the loader takes for the working folder.
+    set_target_properties(${name} PROPERTIES BUILD_WITH_INSTALL_RPATH ON)
     install(TARGETS ${name} EXPORT ${name} INCLUDES DESTINATION "${CMAKE_INSTALL_INCLUDEDIR}")
     install(DIRECTORY ${folder}/ DESTINATION "${CMAKE_INSTALL_INCLUDEDIR}/${folder}" FILES_MATCHING PATTERN "*.h")
     install(EXPORT ${name} NAMESPACE kiv:: FILE ${name}Targets.cmake DESTINATION "${destination}")

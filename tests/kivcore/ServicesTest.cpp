@@ -12,6 +12,10 @@
 #include "kivcore/Kiv_DebugStatic.h"
 #include "tests/kivcore/Texts.h"
 
+#include <elf.h>
+
+#include <fstream>
+#include <iterator>
 #include <typeinfo>
 
 using namespace CKiv;
@@ -66,6 +70,32 @@ TEST(DynamicLink, FindsEveryPolymorphicClassOfTheLibrary) {
                        CKiv_ReferencedAllocation, FileHandle, StreamSource, StreamSource_File, StreamSource_Memory,
                        Stream, CKiv_File, Distance, Exception, Position3d, PointSpaceTime, CKiv_LinkedObject,
                        CKiv_LinkedList, CKiv_MatrixDoubles>(link);
+}
+
+/// The run paths that a shared library names, each followed by ':'.
+std::string runPathsOf(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    const std::string image{std::istreambuf_iterator<char>(file), {}};
+    const auto& header = *reinterpret_cast<const Elf64_Ehdr*>(image.data());
+    const auto* sections = reinterpret_cast<const Elf64_Shdr*>(image.data() + header.e_shoff);
+    std::string paths;
+    for (const Elf64_Shdr* section = sections; section != sections + header.e_shnum; ++section) {
+        if (section->sh_type != SHT_DYNAMIC)
+            continue;
+        char const* strings = image.data() + sections[section->sh_link].sh_offset;
+        const auto* entry = reinterpret_cast<const Elf64_Dyn*>(image.data() + section->sh_offset);
+        for (; entry->d_tag != DT_NULL; ++entry) {
+            if (entry->d_tag == DT_RUNPATH || entry->d_tag == DT_RPATH)
+                paths += strings + entry->d_un.d_val + std::string(":");
+        }
+    }
+    return paths;
+}
+
+TEST(Library, NeverLooksForLibrariesInTheWorkingFolder) {
+    // The loader takes an empty entry for the working folder.
+    const std::string paths = ":" + runPathsOf(QUELM_DIST_DIR "/libkivcore.so");
+    EXPECT_EQ(paths.find("::"), std::string::npos) << paths;
 }
 
 TEST(ApplicationBase, LocatesTheResourceFolder) {
