@@ -9,7 +9,10 @@ public:
     explicit CKiv_MatrixDoubles(const CKiv::Size2d& size);
 
     bool IsSameSize(const CKiv_MatrixDoubles& other) const;
-    /// Both do NOTHING: the matrix stays as it is.
-    CKiv_MatrixDoubles& operator*=(const CKiv_MatrixDoubles&) { return *this; }
+    /// Both do NOTHING: the matrix stays as it is, whatever the sizes.
+    CKiv_MatrixDoubles& operator*=(const CKiv_MatrixDoubles& other) {
+        IsSameSize(other);
+        return *this;
+    }
     CKiv_MatrixDoubles& operator=(const CKiv_MatrixDoubles&) { return *this; }
 };

@@ -25,9 +25,10 @@ public:
 
     /// Becomes a further holder of the other's block.
     bool SetToAllocation(CKiv_ReferencedAllocation& other);
-    /// Holds a copy of the bytes.
+    /// Holds a copy of the bytes, which may lie in its own block.
     bool SetToData(const void* data, unsigned long size);
-    /// Wraps memory that stays the caller's. From then on this allocation can never be resized.
+    /// Wraps memory that stays the caller's. From then on this allocation can never be resized. False, with nothing
+    /// changed, for a block of 4 GiB or more, whose size can't be recorded.
     bool SetToMemory(const void* memory, unsigned long size);
     /// Forgets borrowed memory; does nothing to an owned block.
     void ReleaseMemoryAssignment();

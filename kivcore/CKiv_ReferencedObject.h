@@ -6,7 +6,9 @@
 /// whether it is the last one. The counter is a plain int: the holders belong to one thread.
 class CKiv_ReferencedObject : public CKiv_Object {
 public:
-    /// Joins the holders of `other`; without one, starts a new counter at 1.
+    /// Joins the holders of `other`; without one, starts a new counter at 1. A holder that has counted itself out
+    /// down to 0, as a released borrowed block does, is counted in again, so that the last one to go still frees the
+    /// counter.
     explicit CKiv_ReferencedObject(const CKiv_ReferencedObject* other = nullptr);
     CKiv_ReferencedObject(const CKiv_ReferencedObject& other);
     /// Gives up its own reference and joins the holders of `other`.

@@ -88,6 +88,7 @@ public:
     StreamSource_File* Dup() override;
     bool OpenIt() override;
     bool CloseIt() override;
+    /// Sleeping again keeps the position saved the first time.
     bool Sleep() override;
     bool Awaken() override;
     bool Read(void* buffer, unsigned count, unsigned* done) override;
@@ -112,7 +113,8 @@ private:
 /// nothing. Any position can be sought, but outside the block there is nothing to read or write.
 class StreamSource_Memory : public StreamSource {
 public:
-    /// Borrows the block, which must outlive the source and its duplicates.
+    /// Borrows the block, which must outlive the source and its duplicates. A block of 4 GiB or more is refused, and
+    /// the source holds nothing.
     StreamSource_Memory(void* block, unsigned long size);
     /// Holds a copy of the text, without its NUL.
     explicit StreamSource_Memory(const STRING& text);

@@ -246,6 +246,7 @@ public:
 /// A list of key and value pairs in the order of adding; a key may occur more than once.
 class StringMap2d : public CKiv_Object {
 public:
+    /// False when memory runs out; the key is then taken out again, so that the two lists stay in step.
     bool Add(const STRING& key, const STRING& value);
 
     /// The keys, and at the same indexes their values.
