@@ -180,8 +180,9 @@ public:
 
     // Formatting
 
-    /// Becomes the printf-style text, silently. "I64" marks a 64-bit integer, and numbers look alike under every
-    /// locale. False, with the old text kept, when the new one can't be made.
+    /// Becomes the printf-style text, silently. "I64" marks a 64-bit integer, "I32" a 32-bit one and "I" one of the
+    /// size of a pointer; numbers look alike under every locale. False, with the old text kept, when the new one
+    /// can't be made.
     bool Format(char const* format, ...);
     bool FormatV(char const* format, va_list arguments);
 

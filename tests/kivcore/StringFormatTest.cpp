@@ -22,6 +22,7 @@ TEST(StringFormat, PrintsEveryKindOfArgument) {
     const std::pair<STRING, char const*> cases[] = {
         {format("%d%% %c %#x %s", 7, 'c', 255, "end"), "7% c 0xff end"},
         {format("%I64d %I64x I64 %s", -5000000000LL, 1ULL << 40, "end"), "-5000000000 10000000000 I64 end"},
+        {format("%I32d %Iu %s", -1, sizeof(char), "end"), "-1 1 end"},
         {format("%lld %ld %zu %hd %s", 1LL, 2L, sizeof(char), 4, "end"), "1 2 1 4 end"},
         {format("%5.2f|%5.*f|%.1Lf|%g|%s", 1.0, 1, 2.0, 3.0L, 0.5, "end"), " 1.00|  2.0|3.0|0.5|end"},
         {format("%*d|%*d|%-3s|%s", 3, 1, -3, 2, "a", "end"), "  1|2  |a  |end"},
