@@ -12,8 +12,10 @@
 
 #include <algorithm>
 #include <limits>
+#include <memory>
 #include <numeric>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 namespace MOC {
@@ -62,9 +64,7 @@ std::vector<unsigned char> sidesOfRay(const Ogre::Ray& ray, const std::vector<Og
 /// The triangles of a mesh in world space.
 class WorldMesh {
 public:
-    WorldMesh(const Ogre::Mesh& mesh, const Ogre::Vector3& position, const Ogre::Quaternion& orientation,
-              const Ogre::Vector3& scale)
-        : mToWorld(position, orientation, scale) {
+    WorldMesh(const Ogre::Mesh& mesh, const Ogre::Affine3& toWorld) : mToWorld(toWorld) {
         std::optional<Range> shared;
         for (const Ogre::SubMesh* submesh : mesh.getSubMeshes()) {
             if (submesh->useSharedVertices && !shared)
@@ -143,13 +143,6 @@ private:
     Ogre::Affine3 mToWorld;
 };
 
-std::optional<float> nearestHit(const Ogre::Ray& ray, const Ogre::Entity& entity) {
-    const Ogre::Node& node = *entity.getParentNode();
-    return WorldMesh(*entity.getMesh(), node._getDerivedPosition(), node._getDerivedOrientation(),
-                     node._getDerivedScale())
-        .nearestHit(ray);
-}
-
 Ogre::Ray rayThroughPixel(const Ogre::RenderWindow& window, const Ogre::Camera& camera, const Ogre::Vector2& pixel) {
     return camera.getCameraToViewportRay(pixel.x / static_cast<float>(window.getWidth()),
                                          pixel.y / static_cast<float>(window.getHeight()));
@@ -164,12 +157,40 @@ Element* newArrayOf(const std::vector<Element>& elements) {
 
 } // namespace
 
+/// Copying a mesh to world space takes as long as testing a ray against it, so each entity's copy is kept for as long
+/// as the entity stays where it is with the same mesh. Another entity in the same place may inherit it, if its mesh is
+/// the same too.
+class WorldMeshCache {
+public:
+    const WorldMesh& of(const Ogre::Entity& entity) {
+        const Ogre::Mesh& mesh = *entity.getMesh();
+        const Ogre::Affine3& toWorld = entity.getParentNode()->_getFullTransform();
+        Entry& entry = mEntries[&entity];
+        if (!entry.triangles || entry.mesh != mesh.getHandle() || entry.meshState != mesh.getStateCount() ||
+            entry.toWorld != toWorld)
+            entry = {mesh.getHandle(), mesh.getStateCount(), toWorld, std::make_unique<WorldMesh>(mesh, toWorld)};
+        return *entry.triangles;
+    }
+
+    void clear() { mEntries.clear(); }
+
+private:
+    struct Entry {
+        Ogre::ResourceHandle mesh = 0;
+        size_t meshState = 0;
+        Ogre::Affine3 toWorld;
+        std::unique_ptr<WorldMesh> triangles;
+    };
+    std::unordered_map<const Ogre::Entity*, Entry> mEntries;
+};
+
 CollisionTools::CollisionTools(Ogre::SceneManager* sceneMgr, const QuelmTerrain* p_QuelmTerrain)
-    : mSceneMgr(sceneMgr), mp_QuelmTerrain(p_QuelmTerrain) {
+    : mSceneMgr(sceneMgr), mp_QuelmTerrain(p_QuelmTerrain), mMeshes(std::make_unique<WorldMeshCache>()) {
     InitSceneQuery();
 }
 
-CollisionTools::CollisionTools(Ogre::SceneManager* sceneMgr) : mSceneMgr(sceneMgr) {
+CollisionTools::CollisionTools(Ogre::SceneManager* sceneMgr)
+    : mSceneMgr(sceneMgr), mMeshes(std::make_unique<WorldMeshCache>()) {
     if (InitSceneQuery())
         mTSMRaySceneQuery = createQuery();
 }
@@ -199,12 +220,13 @@ bool CollisionTools::InitSceneQuery() {
 }
 
 bool CollisionTools::ReInitSceneQuery() {
+    mMeshes->clear();
     return InitSceneQuery();
 }
 
-/// Like raycast, but passes over the entities whose boxes begin beyond the reach.
-bool CollisionTools::castWithin(float reach, const Ogre::Ray& ray, Ogre::Entity*& target, float& closest_distance,
-                                unsigned queryMask) {
+/// Like raycast, but passes over the entities whose boxes begin more than `radius` beyond `length`.
+bool CollisionTools::castWithin(float radius, float length, const Ogre::Ray& ray, Ogre::Entity*& target,
+                                float& closest_distance, unsigned queryMask) {
     target = nullptr;
     if (!mRaySceneQuery)
         return false;
@@ -217,12 +239,12 @@ bool CollisionTools::castWithin(float reach, const Ogre::Ray& ray, Ogre::Entity*
 
     closest_distance = -1;
     for (const Ogre::RaySceneQueryResultEntry& box : boxesHit) {
-        if (box.distance > reach || (target && closest_distance < box.distance))
+        if (box.distance - radius > length || (target && closest_distance < box.distance))
             break;
         if (!box.movable || box.movable->getMovableType() != "Entity")
             continue;
         auto* entity = static_cast<Ogre::Entity*>(box.movable);
-        const std::optional<float> distance = nearestHit(ray, *entity);
+        const std::optional<float> distance = mMeshes->of(*entity).nearestHit(ray);
         if (distance && (!target || *distance < closest_distance)) {
             closest_distance = *distance;
             target = entity;
@@ -233,7 +255,7 @@ bool CollisionTools::castWithin(float reach, const Ogre::Ray& ray, Ogre::Entity*
 
 bool CollisionTools::raycast(const Ogre::Ray& ray, Ogre::Vector3& result, Ogre::Entity*& target,
                              float& closest_distance, unsigned, unsigned queryMask) {
-    if (!castWithin(std::numeric_limits<float>::infinity(), ray, target, closest_distance, queryMask))
+    if (!castWithin(0, std::numeric_limits<float>::infinity(), ray, target, closest_distance, queryMask))
         return false;
     result = ray.getPoint(closest_distance);
     return true;
@@ -282,10 +304,10 @@ bool CollisionTools::collidesWithEntity(const Ogre::Vector3& fromPoint, const Og
     if (moveLength == 0)
         return false;
 
-    const float reach = moveLength + collisionRadius;
     Ogre::Entity* entity = nullptr;
     float distance = 0;
-    return castWithin(reach, Ogre::Ray(from, direction), entity, distance, queryMask) && distance <= reach;
+    return castWithin(collisionRadius, moveLength, Ogre::Ray(from, direction), entity, distance, queryMask) &&
+           distance - collisionRadius <= moveLength;
 }
 
 float CollisionTools::entityHeightBelow(const Ogre::Vector3& point, unsigned queryMask) {
@@ -331,7 +353,7 @@ float CollisionTools::getTSMHeightAt(float x, float z) {
 void CollisionTools::GetMeshInformation(Ogre::MeshPtr mesh, unsigned& vertex_count, Ogre::Vector3*& vertices,
                                         unsigned& index_count, unsigned*& indices, const Ogre::Vector3& position,
                                         const Ogre::Quaternion& orient, const Ogre::Vector3& scale) {
-    const WorldMesh world(*mesh, position, orient, scale);
+    const WorldMesh world(*mesh, Ogre::Affine3(position, orient, scale));
     vertex_count = static_cast<unsigned>(world.vertices.size());
     index_count = static_cast<unsigned>(world.indices.size());
     vertices = newArrayOf(world.vertices);

@@ -2,9 +2,13 @@
 
 #include <OgrePrerequisites.h>
 
+#include <memory>
+
 class QuelmTerrain;
 
 namespace MOC {
+
+class WorldMeshCache;
 
 /// Ray casts against the triangles of the scene's entities, and the move test and ground clamp built on them. Only
 /// the front of a triangle is hit, and only entities are: static geometry stops nothing. So queryTypeMask takes no
@@ -72,7 +76,7 @@ public:
 private:
     Ogre::RaySceneQuery* createQuery();
     void destroyQuery(Ogre::RaySceneQuery*& query);
-    bool castWithin(float reach, const Ogre::Ray& ray, Ogre::Entity*& target, float& closest_distance,
+    bool castWithin(float radius, float length, const Ogre::Ray& ray, Ogre::Entity*& target, float& closest_distance,
                     unsigned queryMask);
     float entityHeightBelow(const Ogre::Vector3& point, unsigned queryMask);
     Ogre::Vector3 onGround(const Ogre::Vector3& position, const Ogre::Quaternion& orientation, bool doTerrainCheck,
@@ -83,6 +87,7 @@ private:
     Ogre::RaySceneQuery* mTSMRaySceneQuery = nullptr; ///< Owned.
     const QuelmTerrain* mp_QuelmTerrain = nullptr;
     float _heightAdjust = 0;
+    std::unique_ptr<WorldMeshCache> mMeshes; ///< Emptied by ReInitSceneQuery.
 };
 
 } // namespace MOC

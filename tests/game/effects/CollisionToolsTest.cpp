@@ -72,6 +72,27 @@ TEST_F(CollisionToolsTest, MissesBoxCornersBackFacesAndStaticGeometry) {
     }
 }
 
+TEST_F(CollisionToolsTest, FollowsAnEntityThatMovesTurnsOrGrows) {
+    Ogre::Entity* cube = addCube({0, 0, -200});
+    Ogre::SceneNode* node = cube->getParentSceneNode();
+    const struct {
+        Vector3 position;
+        float scale;
+        float hitAt;
+    } places[] = {{{0, 0, -200}, 1, 150}, {{0, 0, -300}, 1, 250}, {{0, 0, -300}, 2, 200}, {{0, 0, -200}, 1, 150}};
+    for (const auto& place : places) {
+        node->setPosition(place.position);
+        node->setScale(Vector3(place.scale));
+        sceneMgr->_updateSceneGraph(camera);
+        ASSERT_TRUE(castAhead({0, 1, 0})) << place.position;
+        EXPECT_NEAR(distance, place.hitAt, 1e-3) << place.position;
+    }
+    node->yaw(Ogre::Degree(45));
+    sceneMgr->_updateSceneGraph(camera);
+    ASSERT_TRUE(castAhead({0, 1, 0}));
+    EXPECT_NEAR(distance, 200 - 70.711, 1e-2);
+}
+
 TEST_F(CollisionToolsTest, CastsThroughAPixelOfTheWindow) {
     const Ogre::Entity* cube = addCube({0, 0, -500});
     Ogre::MovableObject* object = nullptr;
