@@ -11,6 +11,7 @@
 #include <OgreSubMesh.h>
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <memory>
 #include <numeric>
@@ -45,22 +46,6 @@ std::vector<unsigned> readIndices(const Ogre::IndexData* data, size_t vertexCoun
     return copyFrom(static_cast<const Ogre::uint16*>(lock.pData));
 }
 
-/// For each point, one bit for each of four sides of the ray on which it clearly lies. A triangle whose corners share a
-/// bit is missed; that holds for nearly all, and is much cheaper to tell than a hit.
-std::vector<unsigned char> sidesOfRay(const Ogre::Ray& ray, const std::vector<Ogre::Vector3>& points) {
-    constexpr float Margin = 0.1f;
-    const Ogre::Vector3 origin = ray.getOrigin();
-    const Ogre::Vector3 right = ray.getDirection().perpendicular();
-    const Ogre::Vector3 up = right.crossProduct(ray.getDirection()).normalisedCopy();
-    std::vector<unsigned char> sides(points.size());
-    std::transform(points.begin(), points.end(), sides.begin(), [=](const Ogre::Vector3& point) {
-        const float x = right.dotProduct(point - origin);
-        const float y = up.dotProduct(point - origin);
-        return (x > Margin) | (x < -Margin) << 1 | (y > Margin) << 2 | (y < -Margin) << 3;
-    });
-    return sides;
-}
-
 /// The triangles of a mesh in world space.
 class WorldMesh {
 public:
@@ -71,19 +56,22 @@ public:
                 shared = addVertices(mesh.sharedVertexData);
             addTriangles(*submesh, submesh->useSharedVertices ? *shared : addVertices(submesh->vertexData));
         }
+        groupTriangles();
     }
 
     /// The distance to the nearest triangle that faces the ray.
     std::optional<float> nearestHit(const Ogre::Ray& ray) const {
-        const std::vector<unsigned char> sides = sidesOfRay(ray, vertices);
         std::optional<float> nearest;
-        for (size_t i = 0; i < indices.size(); i += 3) {
-            if (sides[indices[i]] & sides[indices[i + 1]] & sides[indices[i + 2]])
+        for (const Run& run : mRuns) {
+            const auto [crosses, entry] = Ogre::Math::intersects(ray, run.box);
+            if (!crosses || (nearest && entry > *nearest))
                 continue;
-            const auto [hit, distance] = Ogre::Math::intersects(ray, vertices[indices[i]], vertices[indices[i + 1]],
-                                                                vertices[indices[i + 2]], true, false);
-            if (hit && (!nearest || distance < *nearest))
-                nearest = distance;
+            for (size_t i = run.first; i < run.end; i += 3) {
+                const auto [hit, distance] = Ogre::Math::intersects(ray, vertices[indices[i]], vertices[indices[i + 1]],
+                                                                    vertices[indices[i + 2]], true, false);
+                if (hit && (!nearest || distance < *nearest))
+                    nearest = distance;
+            }
         }
         return nearest;
     }
@@ -95,6 +83,13 @@ private:
     struct Range {
         unsigned first = 0;
         unsigned count = 0;
+    };
+
+    /// Triangles that follow each other in the index list, and a box around them.
+    struct Run {
+        Ogre::AxisAlignedBox box;
+        size_t first;
+        size_t end;
     };
 
     Range addVertices(const Ogre::VertexData* data) {
@@ -140,7 +135,34 @@ private:
         }
     }
 
+    /// Triangles that follow each other mostly lie side by side, so that a ray passes most runs of them by.
+    void groupTriangles() {
+        constexpr size_t RunLength = 3 * 32;
+        for (size_t first = 0; first < indices.size(); first += RunLength) {
+            Run run{{}, first, std::min(first + RunLength, indices.size())};
+            for (size_t i = run.first; i < run.end; ++i)
+                run.box.merge(vertices[indices[i]]);
+            run.box = widened(run.box);
+            mRuns.push_back(run);
+        }
+    }
+
+    /// The box test rounds otherwise than the triangle test, so a ray along a box's face could miss the box but hit a
+    /// triangle in it.
+    static Ogre::AxisAlignedBox widened(const Ogre::AxisAlignedBox& box) {
+        constexpr float Margin = 0.01f;
+        constexpr float RelativeMargin = 1e-5f;
+        const Ogre::Vector3 low = box.getMinimum();
+        const Ogre::Vector3 high = box.getMaximum();
+        float magnitude = 0;
+        for (size_t axis = 0; axis < 3; ++axis)
+            magnitude = std::max({magnitude, std::abs(low[axis]), std::abs(high[axis])});
+        const Ogre::Vector3 margin(Margin + RelativeMargin * magnitude);
+        return {low - margin, high + margin};
+    }
+
     Ogre::Affine3 mToWorld;
+    std::vector<Run> mRuns;
 };
 
 Ogre::Ray rayThroughPixel(const Ogre::RenderWindow& window, const Ogre::Camera& camera, const Ogre::Vector2& pixel) {
@@ -157,9 +179,9 @@ Element* newArrayOf(const std::vector<Element>& elements) {
 
 } // namespace
 
-/// Copying a mesh to world space takes as long as testing a ray against it, so each entity's copy is kept for as long
-/// as the entity stays where it is with the same mesh. Another entity in the same place may inherit it, if its mesh is
-/// the same too.
+/// Copying a mesh to world space takes much longer than testing a ray against the copy, so each entity's copy is kept
+/// for as long as the entity stays where it is with the same mesh. Another entity in the same place may inherit it, if
+/// its mesh is the same too.
 class WorldMeshCache {
 public:
     const WorldMesh& of(const Ogre::Entity& entity) {

@@ -93,6 +93,53 @@ TEST_F(CollisionToolsTest, FollowsAnEntityThatMovesTurnsOrGrows) {
     EXPECT_NEAR(distance, 200 - 70.711, 1e-2);
 }
 
+TEST_F(CollisionToolsTest, FindsTheHitThatTestingEveryTriangleFinds) {
+    const Vector3 centre(10, -20, -300);
+    const Ogre::Entity* ball = sceneMgr->createEntity(Ogre::SceneManager::PT_SPHERE);
+    Ogre::SceneNode* node = sceneMgr->getRootSceneNode()->createChildSceneNode(centre);
+    node->setScale(1, 0.5f, 2);
+    node->attachObject(const_cast<Ogre::Entity*>(ball));
+    sceneMgr->_updateSceneGraph(camera);
+
+    unsigned vertexCount = 0, indexCount = 0;
+    Vector3* vertices = nullptr;
+    unsigned* indices = nullptr;
+    MOC::CollisionTools::GetMeshInformation(ball->getMesh(), vertexCount, vertices, indexCount, indices, centre,
+                                            node->getOrientation(), node->getScale());
+    ASSERT_GT(indexCount, 3u * 100);
+    const auto nearestOfAll = [&](const Ogre::Ray& ray) {
+        float nearest = -1;
+        for (unsigned i = 0; i < indexCount; i += 3) {
+            const auto [hit, at] = Ogre::Math::intersects(ray, vertices[indices[i]], vertices[indices[i + 1]],
+                                                          vertices[indices[i + 2]], true, false);
+            if (hit && (nearest < 0 || at < nearest))
+                nearest = at;
+        }
+        return nearest;
+    };
+
+    int hits = 0;
+    for (float a = -60; a <= 60; a += 6.5f) {
+        for (float b = -60; b <= 60; b += 6.5f) {
+            for (const Ogre::Ray& ray :
+                 {Ogre::Ray(centre + Vector3(a, b, 200), Vector3::NEGATIVE_UNIT_Z),
+                  Ogre::Ray(centre + Vector3(a, 100, b), Vector3::NEGATIVE_UNIT_Y),
+                  Ogre::Ray(centre + Vector3(a * 0.5f, 0, b), Vector3(1, 0.5f, -0.25f).normalisedCopy())}) {
+                const float expected = nearestOfAll(ray);
+                const bool hit = tools.raycast(ray, point, target, distance, All, All);
+                ASSERT_EQ(hit, expected >= 0) << ray.getOrigin();
+                if (hit) {
+                    EXPECT_FLOAT_EQ(distance, expected) << ray.getOrigin();
+                    ++hits;
+                }
+            }
+        }
+    }
+    EXPECT_GT(hits, 300);
+    delete[] vertices;
+    delete[] indices;
+}
+
 TEST_F(CollisionToolsTest, CastsThroughAPixelOfTheWindow) {
     const Ogre::Entity* cube = addCube({0, 0, -500});
     Ogre::MovableObject* object = nullptr;
