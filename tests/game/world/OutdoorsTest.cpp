@@ -10,6 +10,8 @@
 #include <OgreMaterialManager.h>
 #include <gmock/gmock.h>
 
+#include <fstream>
+
 namespace {
 
 class OutdoorsTest : public GameTest {
@@ -125,6 +127,46 @@ TEST_F(RoundTripTest, TwentyVisitsToADungeonLeaveTheOutdoorsAsTheyWere) {
         ASSERT_THAT(scene(), testing::ContainerEq(sceneAtStart));
         ASSERT_EQ(pitAndRecords(), pitAndRecordsAtStart);
     }
+}
+
+/// The guide's example, its first block of code added to the outdoors and its second as the zone behind.
+class ZoneGuideTest : public StartedGameTest<QuelmGame> {
+protected:
+    void SetUp() override {
+        std::vector<std::string> blocks;
+        bool inBlock = false;
+        std::ifstream guide(QUELM_SOURCE_DIR "/docs/zones.md");
+        for (std::string line; std::getline(guide, line);) {
+            if (line.rfind("```", 0) == 0 && (inBlock = !inBlock))
+                blocks.emplace_back();
+            else if (inBlock)
+                blocks.back() += line + "\n";
+        }
+        ASSERT_GE(blocks.size(), 2u);
+        std::ofstream(folder.path() / "media/sinbad/spawns_static.cfg", std::ios::app) << blocks[0];
+        folder.write("media/cellar/spawns_movable.cfg", blocks[1]);
+
+        testing::internal::CaptureStdout();
+        StartedGameTest::SetUp();
+        printed = testing::internal::GetCapturedStdout();
+    }
+
+    std::string printed;
+};
+
+TEST_F(ZoneGuideTest, TheExampleIsEnteredWhereItSaysAndPlacedWhole) {
+    EXPECT_EQ(printed, "");
+    const CKiv::Size2dF way = CKiv::Size2dF(260, 120) - app.SelfLocation.mPosition;
+    testing::internal::CaptureStdout();
+    app.MoveSelf({way.GetX(), 0, way.GetY()});
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+    EXPECT_EQ(app.m_LoadedZone, "cellar");
+    EXPECT_EQ(logged("Syntax ERROR"), 0);
+    for (char const* name : {"room", "cistern", "keeper"})
+        EXPECT_TRUE(app.mSceneMgr->hasEntity(name)) << name;
+    EXPECT_TRUE(app.mSceneMgr->hasBillboardSet("cistern2"));
+    ASSERT_EQ(app.mQuelmLoader->mAnimations.GetCount(), 1u);
+    EXPECT_TRUE((*app.mQuelmLoader->mAnimations[0])->mState->getEnabled());
 }
 
 } // namespace
