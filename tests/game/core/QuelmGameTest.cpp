@@ -94,6 +94,33 @@ TEST_F(QuelmGameTest, WalksOnTheGroundUntilAWallStopsThePlayer) {
     EXPECT_NEAR(app.SelfLocation.mPosition.GetX(), eye().x, 1e-2);
 }
 
+// The figure hangs from the eye, so a steep look puts it under the rays that find the ground, and into the view.
+TEST_F(QuelmGameTest, ThePlayerNeitherMeetsNorSeesTheirOwnFigure) {
+    const Area scene{0, 40, 800, 400}; // between the debug text and the statistics
+    for (const float pitch : {-85.0f, -60.0f, 60.0f, 85.0f}) {
+        for (const float yaw : {0.0f, 90.0f, 180.0f, 270.0f}) {
+            app.GoHome();
+            app.moveCamera(Degree(yaw), Degree(pitch), Vector3::ZERO);
+            for (int step = 0; step < 5; ++step) {
+                forward(1);
+                ASSERT_NEAR(eye().y, app.m_p_Terrain->GetElevationAtPos(eye()) + 10, 1e-3) << pitch << " " << yaw;
+            }
+
+            ASSERT_TRUE(waitUntil([&] {
+                std::string status;
+                return renderFrames(1, 0) && !app.m_p_Terrain->IsBusy(status);
+            }));
+            renderFrames(1, 0);
+            const Picture seen = picture();
+            app.Self->detachFromParent();
+            renderFrames(1, 0);
+            EXPECT_EQ(picture().differences(seen, scene), 0) << pitch << " " << yaw;
+            app.SelfNode->attachObject(app.Self);
+        }
+    }
+    EXPECT_EQ(logged("main: Collision"), 0);
+}
+
 TEST_F(QuelmGameTest, WalksOverSomethingLowAndDownAgain) {
     const Vector3 start = eye();
     Ogre::SceneNode* block = app.mSceneMgr->getRootSceneNode()->createChildSceneNode();
