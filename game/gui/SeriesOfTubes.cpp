@@ -1,7 +1,10 @@
 #include "game/gui/SeriesOfTubes.h"
 
+#include <OgreEntity.h>
 #include <OgreManualObject.h>
 #include <OgreMaterialManager.h>
+#include <OgreMesh.h>
+#include <OgreMeshManager.h>
 #include <OgreSceneManager.h>
 #include <OgreSceneNode.h>
 
@@ -101,6 +104,16 @@ void SeriesOfTubes::_destroy() {
         Ogre::MaterialManager::getSingleton().remove(mMaterial);
     mUniqueMaterial = false;
     mMaterial.reset();
+
+    for (Ogre::Entity* joint : mSpheresJoints) {
+        joint->detachFromParent();
+        mSceneMgr->destroyEntity(joint);
+    }
+    mSpheresJoints.clear();
+    if (mSphereMesh) {
+        Ogre::MeshManager::getSingleton().remove(mSphereMesh);
+        mSphereMesh.reset();
+    }
 
     if (mSceneNode) {
         mSceneNode->removeAndDestroyAllChildren();

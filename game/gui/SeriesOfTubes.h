@@ -42,15 +42,14 @@ private:
     unsigned mSideCount;
     float mRadius;
     bool mUniqueMaterial = false;
-    Ogre::MaterialPtr mMaterial;
-    Ogre::ManualObject* mTubeObject = nullptr;
-    Ogre::SceneNode* mSceneNode = nullptr;
-
-    // Spheres at the joints, which are never made.
+    // The mSphere fields, mSpheresJoints and mSphereMesh are for spheres at the joints, which nothing makes.
     unsigned mSphereRings = 0;
     unsigned mSphereSegments = 0;
     float mSphereRadius = 0;
     float mSphereMaxVisDistance = 0;
+    Ogre::MaterialPtr mMaterial;
+    Ogre::ManualObject* mTubeObject = nullptr;
     std::vector<Ogre::Entity*> mSpheresJoints;
     Ogre::MeshPtr mSphereMesh;
+    Ogre::SceneNode* mSceneNode = nullptr;
 };
