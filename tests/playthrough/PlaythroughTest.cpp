@@ -12,6 +12,7 @@ constexpr Area TextBox{10, 10, 400, 20};
 constexpr Area CrosshairTop{378, 278, 45, 20};
 constexpr Area MeshList{620, 450, 160, 130};
 constexpr Area RightHalf{400, 100, 400, 250};
+constexpr Area View{0, 40, 800, 430}; // between the debug text and the statistics
 
 bool showsBlueSky(const Picture& picture) {
     const Rgb sky = picture.average(Sky);
@@ -113,6 +114,7 @@ protected:
         }
         ASSERT_TRUE(entered());
         ASSERT_TRUE(untilLogged("Finished Loading Zone: cave"));
+        EXPECT_EQ(logged("Loading Zone: cave with mp_terrain :false"), logged("Entering New Environ: cave."));
         EXPECT_GE(logged(" SkyX Enabled: false"), 1);
         ASSERT_TRUE(until(shown([](const Picture& cave) {
             return !showsBlueSky(cave) && !showsGrass(cave) && cave.average(Ground).brightness() > 15;
@@ -120,9 +122,16 @@ protected:
     }
 
     void walkIntoAWall() {
-        ASSERT_TRUE(holdUntil("w", [&, before = logged("main: Collision!!!!!!!")] {
-            return logged("main: Collision!!!!!!!") > before + 10;
-        }));
+        const auto bumps = [&](int more) {
+            return [&, enough = logged("main: Collision!!!!!!!") + more] {
+                return logged("main: Collision!!!!!!!") >= enough;
+            };
+        };
+        ASSERT_TRUE(holdUntil("w", bumps(10)));
+        // Pushed on against it, the player may creep a little closer, but no further.
+        const Picture stopped = picture();
+        ASSERT_TRUE(holdUntil("w", bumps(30)));
+        EXPECT_LT(picture().differences(stopped, View), View.width * View.height / 10);
     }
 
     void comeHome() {
