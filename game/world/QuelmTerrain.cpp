@@ -62,6 +62,14 @@ void requireSavedTile(const Ogre::TerrainGroup& group, const std::string& file) 
     OGRE_EXCEPT(Ogre::Exception::ERR_INVALIDPARAMS, file + " is no saved terrain tile", "QuelmTerrain::defineTerrain");
 }
 
+/// Visits the nine slots column by column, and down each column.
+template <class Visit>
+void forEachSlot(Visit visit) {
+    for (long x = 0; x < QuelmTerrain::PIECES_WIDTH; ++x)
+        for (long y = 0; y < QuelmTerrain::PIECES_HEIGHT; ++y)
+            visit(x, y);
+}
+
 bool onTile(long x, long y) {
     return x >= 0 && x < TilePoints && y >= 0 && y < TilePoints;
 }
@@ -146,9 +154,7 @@ void QuelmTerrain::configureTerrainDefaults() {
 }
 
 void QuelmTerrain::defineAllTerrains() {
-    for (long x = 0; x < PIECES_WIDTH; ++x)
-        for (long y = 0; y < PIECES_HEIGHT; ++y)
-            defineTerrain(x, y);
+    forEachSlot([this](long x, long y) { defineTerrain(x, y); });
     logMessage("TERRAINs DEFINED.");
 }
 
@@ -303,28 +309,26 @@ bool QuelmTerrain::LegalTile(long x, long y) const {
 }
 
 void QuelmTerrain::LoadAllTerrains() {
-    for (long x = 0; x < PIECES_WIDTH; ++x)
-        for (long y = 0; y < PIECES_HEIGHT; ++y)
-            if (awaitsLoading(x, y))
-                loadTile(x, y);
+    forEachSlot([this](long x, long y) {
+        if (awaitsLoading(x, y))
+            loadTile(x, y);
+    });
     finishLoading();
 }
 
 void QuelmTerrain::UnloadAllTerrains() {
     waitUntilIdle();
-    for (long x = 0; x < PIECES_WIDTH; ++x)
-        for (long y = 0; y < PIECES_HEIGHT; ++y)
-            mTerrainGroup->unloadTerrain(x, y);
+    forEachSlot([this](long x, long y) { mTerrainGroup->unloadTerrain(x, y); });
 }
 
 void QuelmTerrain::UnloadDistantTerrains(const Ogre::Vector3& pos) {
     long slotX = 0, slotY = 0;
     ConvertWorldToTerrain(pos, slotX, slotY);
     waitUntilIdle();
-    for (long x = 0; x < PIECES_WIDTH; ++x)
-        for (long y = 0; y < PIECES_HEIGHT; ++y)
-            if (std::abs(x - slotX) > 1 && std::abs(y - slotY) > 1)
-                mTerrainGroup->unloadTerrain(x, y);
+    forEachSlot([&](long x, long y) {
+        if (std::abs(x - slotX) > 1 && std::abs(y - slotY) > 1)
+            mTerrainGroup->unloadTerrain(x, y);
+    });
 }
 
 bool QuelmTerrain::GetTerrain(const Ogre::Vector3& pos, const CKiv::Size2dU& size, float* heights) {
