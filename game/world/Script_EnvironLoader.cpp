@@ -75,42 +75,41 @@ bool Script_EnvironLoader::readKeyword(char const* const* table, int& keyword) {
     return true;
 }
 
+/// Hands each keyword to handle, which reads what follows it, until the next character to read is `end`; that one
+/// stays unread. False when the input ends first.
+template <class KeywordHandler>
+bool Script_EnvironLoader::readKeywordsUntil(char end, char const* const* table, KeywordHandler handle) {
+    char next = 0;
+    while (ReadAheadScript_Character(next)) {
+        if (next == end)
+            return true;
+        int keyword = 0;
+        if (!readKeyword(table, keyword))
+            return false;
+        handle(keyword);
+    }
+    return false;
+}
+
 /// Reads `name { lines }` and hands the keyword of each line to readLine, which reads the rest of it.
 template <class LineReader>
 bool Script_EnvironLoader::readBlock(CKiv::STRING& name, char const* const* table, LineReader readLine) {
     CKiv::STRING opening;
     if (!ReadScriptWord(name) || !ReadScriptWord(opening) || std::string(opening) != "{")
         return false;
-
-    char next = 0;
-    while (ReadAheadScript_Character(next)) {
-        if (next == '}') {
-            SkipScriptLine();
-            return true;
-        }
-        int keyword = 0;
-        if (!readKeyword(table, keyword))
-            return false;
-        readLine(keyword);
-    }
-    return false;
+    if (!readKeywordsUntil('}', table, readLine))
+        return false;
+    SkipScriptLine();
+    return true;
 }
 
 /// Reads `flags : name` and hands each flag to setFlag.
 template <class FlagSetter>
 bool Script_EnvironLoader::readFlagsAndName(char const* const* table, FlagSetter setFlag, CKiv::STRING& name) {
-    char next = 0;
-    while (ReadAheadScript_Character(next)) {
-        if (next == ':') {
-            SkipScriptCharacter();
-            return ReadScriptWord(name);
-        }
-        int keyword = 0;
-        if (!readKeyword(table, keyword))
-            return false;
-        setFlag(keyword);
-    }
-    return false;
+    if (!readKeywordsUntil(':', table, setFlag))
+        return false;
+    SkipScriptCharacter();
+    return ReadScriptWord(name);
 }
 
 void Script_EnvironLoader::readFloat(float& number) {

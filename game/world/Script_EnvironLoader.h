@@ -46,6 +46,8 @@ public:
 
 private:
     bool readKeyword(char const* const* table, int& keyword);
+    template <class KeywordHandler>
+    bool readKeywordsUntil(char end, char const* const* table, KeywordHandler handle);
     template <class LineReader>
     bool readBlock(CKiv::STRING& name, char const* const* table, LineReader readLine);
     template <class FlagSetter>
