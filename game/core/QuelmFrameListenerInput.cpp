@@ -52,7 +52,7 @@ void QuelmFrameListener::_initializeOIS() {
 }
 
 void QuelmFrameListener::CreateInputs(bool buffered) {
-    logMessage(std::string("Creating Inputs: buffered = ") + (buffered ? "true" : "false"));
+    logMessage("Creating Inputs: buffered = " + asText(buffered));
     mKeyboard =
         static_cast<OIS::Keyboard*>(mInputManager->createInputObject(OIS::OISKeyboard, buffered || m_bufferedKeys));
     mMouse = static_cast<OIS::Mouse*>(mInputManager->createInputObject(OIS::OISMouse, buffered || m_bufferedMouse));

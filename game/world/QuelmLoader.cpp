@@ -99,7 +99,7 @@ bool QuelmLoader::loadZone(std::string name) {
         logMessage("!!!ERROR! Refusing the zone name: " + name);
         return false;
     }
-    logMessage("Loading Zone: " + name + " with mp_terrain :" + (mp_terrain ? "true" : "false") + LogRule);
+    logMessage("Loading Zone: " + name + " with mp_terrain :" + asText(mp_terrain != nullptr) + LogRule);
     mp_Zone = std::make_unique<Quelm_Zone>(name);
     futureLoadZone();
 

@@ -24,10 +24,6 @@
 
 namespace {
 
-std::string asText(bool flag) {
-    return flag ? "true" : "false";
-}
-
 void createSkyLights(Ogre::SceneManager& scene) {
     Ogre::Light* skyLight = scene.createLight("SkyLight");
     skyLight->setDiffuseColour(1, 1, 1);
