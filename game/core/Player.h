@@ -9,6 +9,7 @@ constexpr float CollisionRadius = 2.5f;
 constexpr float CollisionLevel = -1;
 /// The ground is probed under the player and this far to one side.
 constexpr float Stance = 2;
+/// How far from the eye the player can pick something up.
 constexpr float Reach = 12;
 
 } // namespace Player

@@ -38,12 +38,16 @@ public:
     bool frameRenderingQueued(const Ogre::FrameEvent& evt) override;
     bool frameEnded(const Ogre::FrameEvent& evt) override;
 
+    /// Writes the frame rates, the counts and the debug text into the debug overlay. It stops at the first element
+    /// that the overlays lack, and writes no rate unless all four are there.
     virtual void updateStats();
     void windowResized(Ogre::RenderWindow* rw) override;
     /// For the game's window: releases the devices for good.
     void windowClosed(Ogre::RenderWindow* rw) override;
     /// False when Escape is down.
     virtual bool processUnbufferedKeyInput(const Ogre::FrameEvent& evt);
+    /// Hands the mouse's state to the dialogs, if there are any, then turns its motion into a slide (right button
+    /// held), a strafe and turn (left button) or a look. Always true.
     virtual bool processUnbufferedMouseInput(const Ogre::FrameEvent& evt);
     /// Hands this frame's turn and translation to the game.
     virtual void moveCamera();

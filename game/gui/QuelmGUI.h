@@ -32,6 +32,7 @@ public:
     virtual void frameupdate(float) {}
     /// Does nothing here.
     virtual void onSheetResized(const QuickGUI::EventArgs&) {}
+    /// Gives the control panel the skin "borderless" when mbBorder is off.
     virtual void SetSkin();
     /// Makes the dialog's widgets.
     virtual void _defineGUI() = 0;
