@@ -87,7 +87,8 @@ public:
     bool PushSource(const CKiv::Filename& name);
     /// Takes over an open source and reads on from it. Beyond 101 nested sources it ends the process with status -3.
     void PushSource(CKiv::StreamSource* source);
-    /// Goes back to the including source; false when there is none.
+    /// Goes back to the including source, outside any comment or quote that the include file left open; false when
+    /// there is none.
     bool PopSource();
     bool WithinInclude() const { return !m_sourceStack.IsEmpty(); }
     /// Makes the folder of the current source, if that is a file, the first place to look for includes.

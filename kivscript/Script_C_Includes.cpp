@@ -151,6 +151,9 @@ void Script_C::RestoreOuterSource() {
     m_sourceStack.RemoveLast();
     m_lineCountStack.RemoveLast();
     m_settingsStack.pop_back();
+    // The outer source stood on its include directive, outside any comment or quote. One that the include file left
+    // open must not swallow the rest of it.
+    newposition();
 }
 
 } // namespace CKivScript

@@ -168,6 +168,13 @@ TEST_F(Includes, ThatFailAreReportedAndReadingGoesOn) {
     }
 }
 
+TEST_F(Includes, LeaveAnUnclosedCommentOrQuoteBehind) {
+    folder.write("comment.h", "/* never closed");
+    folder.write("quote.h", "\"never closed");
+    Source source("#include \"comment.h\"\nnext /* c */\n#include \"quote.h\"\n/* c */ last");
+    EXPECT_EQ(preprocess(source), "next /* c */|\"never closed|last|");
+}
+
 TEST_F(Includes, StillOpenAreFreedWithTheReader) {
     struct Watched : CKiv::StreamSource_Memory {
         explicit Watched(std::shared_ptr<int> token) : StreamSource_Memory(STRING("x")), held(std::move(token)) {}
