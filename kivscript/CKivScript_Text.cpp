@@ -122,6 +122,7 @@ unsigned Script_Text::ReadNarrowed() {
     const unsigned width = m_u_bytesPerCharacter;
     unsigned char bytes[BufferSize * WidestCharacter];
     unsigned byteCount = 0;
+    const bool atStart = Stream::Tell() == 0;
     if (!Read(bytes, BufferSize * width, &byteCount))
         return 0;
     // An incomplete character stays in the source, or Tell would no longer land between two characters.
@@ -131,7 +132,7 @@ unsigned Script_Text::ReadNarrowed() {
     unsigned count = 0;
     for (unsigned offset = 0; offset + width <= byteCount; offset += width) {
         const std::uint32_t character = littleEndian(bytes + offset, width);
-        if (offset > 0 || character != ByteOrderMark)
+        if (offset > 0 || !atStart || character != ByteOrderMark)
             m_p_readBuffer[count++] = character <= 0xFF ? static_cast<unsigned char>(character) : '?';
     }
     return count;

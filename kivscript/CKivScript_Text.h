@@ -11,8 +11,8 @@ namespace CKivScript {
 
 /// A stream of text, read through a buffer and line by line. Lines end in CR LF, CR or LF.
 ///
-/// Little-endian text of two or four bytes a character is read as one byte a character: a byte order mark is dropped,
-/// and a character above 255 becomes '?'. Such text cannot be written.
+/// Little-endian text of two or four bytes a character is read as one byte a character: a byte order mark at the start
+/// of the data is dropped, and a character above 255 becomes '?'. Such text cannot be written.
 ///
 /// The source runs ahead of the reading by what is buffered. Call `ClearBuffer` before writing to a stream that has
 /// been read from, or before copying it.

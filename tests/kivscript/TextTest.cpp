@@ -76,7 +76,8 @@ TEST(Text, AttachingAnotherSourceDropsWhatWasBuffered) {
 
 TEST(Text, WideTextIsNarrowedAndCannotBeWritten) {
     for (const unsigned width : {2u, 4u}) {
-        Text text(widened(U"\uFEFFa\u00E9\u20AC\n" + std::u32string(5000, '\n') + U"end", width) + "\x01");
+        // Only the first character can be a byte order mark, not the first of the second refill.
+        Text text(widened(U"\uFEFFa\u00E9\u20AC\n" + std::u32string(4091, '\n') + U"\uFEFFend", width) + "\x01");
         text.m_b_skippingLinefeeds = true;
         EXPECT_EQ(text.GetBytesPerCharacter(), width);
         STRING line;
@@ -84,7 +85,7 @@ TEST(Text, WideTextIsNarrowedAndCannotBeWritten) {
         EXPECT_EQ(str(line), "a\xE9?");
         EXPECT_EQ(text.Tell(), 5 * width);
         EXPECT_EQ(Script_Text(static_cast<Script_Text&>(text)).GetBytesPerCharacter(), width);
-        EXPECT_EQ(lines(text), Texts{"end"});
+        EXPECT_EQ(lines(text), Texts{"?end"});
 
         text.Rewind();
         EXPECT_FALSE(text.Write("x"));
