@@ -22,8 +22,9 @@ public:
 /// the end of the text, two places after its start is a function whose name runs up to the next '('; so "(X+1)" and
 /// "(1+XY)" hold a variable, but "(1+X)" and "(ABC)" hold a function that lacks its argument.
 ///
-/// The result is NaN unless the legalized text has at most 160 characters, is wrapped in one pair of parentheses and
-/// balanced, has no number of more than 19 characters and no function without argument, and needs no missing callback.
+/// The result is NaN unless the text is legalized (as `Set` and `equat` leave it, and `Set_Legalized` trusts it to be),
+/// has at most 160 characters, is wrapped in one pair of parentheses and balanced, has no number of more than 19
+/// characters and no function without argument, and needs no missing callback.
 class CEquat {
 public:
     enum { LETTER, DIGIT, SPACE, OPERATOR };
