@@ -76,7 +76,7 @@ public:
     /// Removes the enclosed comments that stand outside double quotes.
     void RemoveEnclosedComments(CKiv::STRING& text);
 
-    /// While white space is not skipped, the end of a line reads as one LF.
+    /// While white space is not skipped, the end of each line that has been read reads as one LF.
     bool ReadAheadScript_Character(char& out);
     bool ReadScript_Character(char& out);
     bool SkipScript_Character();

@@ -56,7 +56,8 @@ bool Script::ReadScriptWordInternal(STRING* out, const STRING& deliminators, boo
 }
 
 bool Script::ReadAheadScript_Character(char& out) {
-    if (!m_b_skipWhitespace && AtEOL()) {
+    // Before the first line has been read there is no line end to give.
+    if (!m_b_skipWhitespace && AtEOL() && !(IsEmpty() && Tell() == 0)) {
         out = '\n';
         return true;
     }

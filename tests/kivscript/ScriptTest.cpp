@@ -71,13 +71,18 @@ TEST(Script, CharacterReadingSkipsCommentsOutsideQuotes) {
 }
 
 TEST(Script, ALineEndIsOneLinefeedWhileWhiteSpaceIsKept) {
-    Reader script("a b\r\n c");
-    script.BufferNextLine();
-    script.SetSkipWhitespace(false);
-    std::string text;
-    for (char c = '\0'; script.ReadScript_Character(c);)
-        text += c;
-    EXPECT_EQ(text, "a b\n c");
+    // Before the first line there is no line end to read, nor for a line that is all comment; one that ends in a
+    // comment still has its own.
+    for (const bool bufferedFirst : {true, false}) {
+        Reader script("a b\r\n c\n/* d */\ne /* f\ng */ h");
+        if (bufferedFirst)
+            script.BufferNextLine();
+        script.SetSkipWhitespace(false);
+        std::string text;
+        for (char c = '\0'; script.ReadScript_Character(c);)
+            text += c;
+        EXPECT_EQ(text, "a b\n c\ne \n h") << bufferedFirst;
+    }
 }
 
 TEST(Script, SkipsTheRestOfALineOrAllOfTheNext) {
