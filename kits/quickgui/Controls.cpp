@@ -29,8 +29,15 @@ Ogre::TexturePtr findTexture(const std::string& name) {
         return texture;
 
     auto& groups = Ogre::ResourceGroupManager::getSingleton();
-    if (!name.empty() && groups.resourceExistsInAnyGroup(name))
-        return textures.load(name, groups.findGroupContainingResource(name), Ogre::TEX_TYPE_2D, 0);
+    if (!name.empty() && groups.resourceExistsInAnyGroup(name)) {
+        // The engine's own words would not say which image it was.
+        try {
+            return textures.load(name, groups.findGroupContainingResource(name), Ogre::TEX_TYPE_2D, 0);
+        } catch (const Ogre::Exception& error) {
+            OGRE_EXCEPT(Ogre::Exception::ERR_INVALIDPARAMS,
+                        "The image " + name + " can't be read: " + error.getDescription());
+        }
+    }
 
     Ogre::LogManager::getSingleton().logWarning("QuickGUI: there is no image named " + name);
     return nullptr;

@@ -61,7 +61,8 @@ private:
 };
 
 /// A picture stretched over the widget. It shows its texture as it is in each frame, so a render target stays live.
-/// The pointer meets the whole unrotated rectangle, transparent or not. A missing picture is logged and left blank.
+/// The pointer meets the whole unrotated rectangle, transparent or not. A missing picture is logged and left blank; one
+/// that can't be read throws an error that names it.
 class Image : public Widget {
 public:
     explicit Image(const ImageDesc& desc);

@@ -28,10 +28,18 @@ Rect uvOf(const Ogre::Font& font, Ogre::Font::CodePoint character) {
 } // namespace
 
 Ogre::Font* Text::getFont(const std::string& name) {
-    const Ogre::ResourcePtr font = Ogre::FontManager::getSingleton().getResourceByName(name, Ogre::RGN_AUTODETECT);
-    if (font)
+    const Ogre::ResourcePtr resource = Ogre::FontManager::getSingleton().getResourceByName(name, Ogre::RGN_AUTODETECT);
+    auto* font = static_cast<Ogre::Font*>(resource.get());
+    if (!font)
+        return nullptr;
+    // The engine's own words would not say which font file it was.
+    try {
         font->load();
-    return static_cast<Ogre::Font*>(font.get());
+    } catch (const Ogre::Exception& error) {
+        OGRE_EXCEPT(Ogre::Exception::ERR_INVALIDPARAMS,
+                    "The font " + name + " from " + font->getSource() + " can't be read: " + error.getDescription());
+    }
+    return font;
 }
 
 float Text::getFontHeight(Ogre::Font* font) {

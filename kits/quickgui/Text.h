@@ -18,7 +18,8 @@ namespace QuickGUI {
 
 /// One line of text in one font and colour. Glyphs keep the size they were rendered at, so they stay sharp.
 struct Text {
-    /// The engine's font of that name, loaded; null when there is none.
+    /// The engine's font of that name, loaded; null when there is none. A font file that can't be read throws an
+    /// error that names it.
     static Ogre::Font* getFont(const std::string& name);
     /// The height of a line in pixels; 0 for no font. Loads the font.
     static float getFontHeight(Ogre::Font* font);

@@ -31,6 +31,17 @@ TEST_F(WaysOut, MissingFileIsNamedAndGivesStatusOne) {
     }
 }
 
+TEST_F(WaysOut, BrokenFileIsNamedAndGivesStatusOne) {
+    for (const fs::path name : {"media/textures/Reticle_Ballistic_45.png", "media/fonts/DejaVuSans.ttf"}) {
+        SCOPED_TRACE(name);
+        fs::copy_file(gameFolder / name, folder.path() / "whole");
+        fs::resize_file(gameFolder / name, fs::file_size(gameFolder / name) / 2);
+        start();
+        expectFailureNaming(name.filename());
+        fs::rename(folder.path() / "whole", gameFolder / name);
+    }
+}
+
 TEST_F(WaysOut, MissingDisplayIsNamedAndGivesStatusOne) {
     start([] { unsetenv("DISPLAY"); });
     expectFailureNaming("display");
