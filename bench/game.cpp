@@ -35,6 +35,24 @@ double residentMegabytes() {
     return double(resident * sysconf(_SC_PAGESIZE)) / (1 << 20);
 }
 
+/// The most that was resident at any time so far.
+double peakResidentMegabytes() {
+    std::ifstream status("/proc/self/status");
+    for (std::string field; status >> field;) {
+        double kilobytes = 0;
+        if (field == "VmHWM:" && status >> kilobytes)
+            return kilobytes / 1024;
+    }
+    return 0;
+}
+
+/// How many tasks were running or waiting over the last minute: on a busy machine the times grow with it.
+double loadAverage() {
+    double oneMinute = 0;
+    std::ifstream("/proc/loadavg") >> oneMinute;
+    return oneMinute;
+}
+
 /// The game after its first frame.
 struct Game : EngineHarness {
     Game() {
@@ -94,6 +112,7 @@ void FrameAtHome(benchmark::State& state) {
         game.app.m_ViewPort->setOverlaysEnabled(false);
         state.counters["bare_ms"] = game.meanFrame();
         state.counters["worst_to_bare"] = worst / state.counters["bare_ms"];
+        state.counters["load_average"] = loadAverage();
     }
 }
 
@@ -113,6 +132,8 @@ void RoundTrips(benchmark::State& state) {
         }
         state.counters["longest_entering_ms"] = entering;
         state.counters["longest_coming_home_ms"] = leaving;
+        state.counters["resident_peak_MB"] = peakResidentMegabytes();
+        state.counters["load_average"] = loadAverage();
     }
 }
 
@@ -134,6 +155,7 @@ void StartAndExit(benchmark::State& state) {
             game->wait();
         });
         display.xdotool("keyup Escape");
+        state.counters["load_average"] = loadAverage();
     }
 }
 
