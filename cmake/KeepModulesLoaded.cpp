@@ -5,3 +5,9 @@
 extern "C" int dlclose(void*) {
     return 0;
 }
+
+// The engine's font loader leaves its FreeType library behind when a font file can't be read. Nothing of ours calls
+// FreeType itself.
+extern "C" char const* __lsan_default_suppressions() {
+    return "leak:libfreetype.so\n";
+}
