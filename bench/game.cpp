@@ -13,7 +13,9 @@
 #include <algorithm>
 #include <fcntl.h>
 #include <fstream>
+#include <numeric>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -65,10 +67,20 @@ struct Game : EngineHarness {
         await([&] { return renderFrames() && !app.m_p_Terrain->IsBusy(status); });
     }
 
-    static double meanFrame() {
-        constexpr int Frames = 240;
+    struct Frames {
+        double median; ///< A burst of other work on the machine slows a few frames, not this one.
+        double mean;   ///< Holds what the game does only now and then, and the bursts too.
+    };
+
+    static Frames frames() {
+        constexpr int Count = 240;
         renderFrames(30);
-        return millisecondsFor([] { renderFrames(Frames); }) / Frames;
+        std::vector<double> times(Count);
+        for (double& time : times)
+            time = millisecondsFor([] { renderFrames(); });
+        const double mean = std::accumulate(times.begin(), times.end(), 0.0) / Count;
+        std::nth_element(times.begin(), times.begin() + Count / 2, times.end());
+        return {times[Count / 2], mean};
     }
 
     /// The longest frame of a walk from home into the cave and a little beyond.
@@ -100,18 +112,21 @@ void FrameAtHome(benchmark::State& state) {
     for (auto _ : state) {
         Game game;
         game.waitForTerrain();
-        double worst = 0;
+        Game::Frames worst{0, 0};
         for (int preset = 0; preset < 6; ++preset) {
             setSkyXPreset(game.app.mSceneMgr, gSkyX_Presets[preset], game.app.mCamera);
-            worst =
-                std::max<double>(worst, state.counters["sky" + std::to_string(preset + 1) + "_ms"] = game.meanFrame());
+            const Game::Frames sky = game.frames();
+            state.counters["sky" + std::to_string(preset + 1) + "_ms"] = sky.median;
+            worst = {std::max(worst.median, sky.median), std::max(worst.mean, sky.mean)};
         }
 
         game.app.UnloadZone();
         game.app.mQuelmLoader->Enable_Sky(false);
         game.app.m_ViewPort->setOverlaysEnabled(false);
-        state.counters["bare_ms"] = game.meanFrame();
-        state.counters["worst_to_bare"] = worst / state.counters["bare_ms"];
+        const Game::Frames bare = game.frames();
+        state.counters["bare_ms"] = bare.median;
+        state.counters["worst_to_bare"] = worst.median / bare.median;
+        state.counters["worst_to_bare_of_means"] = worst.mean / bare.mean;
         state.counters["load_average"] = loadAverage();
     }
 }
