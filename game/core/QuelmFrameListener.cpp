@@ -98,7 +98,6 @@ bool QuelmFrameListener::frameEnded(const Ogre::FrameEvent& evt) {
 
 void QuelmFrameListener::updateStats() {
     const Ogre::RenderTarget::FrameStats& stats = mWindow->getStatistics();
-    // The four rates are all found before any of them is set; the other lines are found and set one by one.
     const std::pair<char const*, std::string> rates[] = {
         {"Core/AverageFps", "Average FPS: " + Ogre::StringConverter::toString(stats.avgFPS)},
         {"Core/CurrFps", "Current FPS: " + Ogre::StringConverter::toString(stats.lastFPS)},
