@@ -15,6 +15,7 @@ public:
     Process(const Process&) = delete;
     Process& operator=(const Process&) = delete;
 
+    pid_t id() const { return mId; }
     /// Nothing while it runs; 128 plus the signal's number when a signal ended it.
     std::optional<int> exitStatus();
     /// Waits for the end; nothing when that doesn't come.

@@ -97,6 +97,10 @@ void VirtualDisplay::xdotool(const std::string& words) const {
         throw std::runtime_error(line.str() + " failed");
 }
 
+unsigned long VirtualDisplay::window(const std::string& title) const {
+    return Connection().require(title);
+}
+
 Picture VirtualDisplay::picture(const std::string& title) const {
     const Connection display;
     const Window window = display.require(title);

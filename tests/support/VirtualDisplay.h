@@ -18,6 +18,7 @@ public:
     void xdotool(const std::string& words) const;
 
     /// For the window with this title; each throws when there is none.
+    unsigned long window(const std::string& title) const;
     Picture picture(const std::string& title) const;
     void resizeWindow(const std::string& title, unsigned width, unsigned height) const;
     /// Does what a window manager does when the close button is clicked.

@@ -1,0 +1,458 @@
+// quelmsoak [--seed N] [--seconds S] [--out FOLDER] [--replay EVENTS]
+//
+// Plays the real game at random, as a new player might, from a copy of dist/ on a virtual display of its own, and
+// watches every picture it shows. The same seed sends the same events. Each event goes to events.log with its time and
+// each picture to frames.log with its time and how long it took. When no picture comes for five seconds the stacks of
+// all the game's threads go to stacks-N.txt, beside the events that came last. At the end the browser is closed, the
+// game is left with Escape, and one line tells how it went. The exit status is 0 only when the game ended with 0 and
+// no picture took five seconds or more. With --replay it sends the events of an events.log, each at its time, and
+// nothing else.
+
+#include "tests/support/FrameWatch.h"
+#include "tests/support/Process.h"
+#include "tests/support/VirtualDisplay.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <deque>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <random>
+#include <set>
+#include <sstream>
+#include <thread>
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+namespace {
+
+constexpr char Title[] = "OGRE Render Window";
+constexpr double StallSeconds = 5;
+// A game that has shown nothing for this long will not come back in any time worth waiting.
+constexpr double GiveUpSeconds = 300;
+constexpr double TripSeconds = 60;
+constexpr double StartSeconds = 120;
+constexpr std::size_t RecentEvents = 20;
+
+// The log lines that tell what the game did.
+constexpr char Started[] = "main: EXIT CreateScene";
+constexpr char Shot[] = "shot from: ";
+constexpr char EnteredCave[] = "Entering New Environ: cave.";
+constexpr char WentHome[] = "Entering New Environ: OUTSIDE.";
+constexpr char BrowserOpened[] = "HUDGUI Instantiated";
+constexpr char BrowserClosed[] = "main: Removing Close GUI: HUD";
+
+struct Options {
+    unsigned seed = 1;
+    double seconds = 300;
+    fs::path out;
+    fs::path replay;
+};
+
+Options readOptions(int count, char** words) {
+    Options options;
+    for (int i = 1; i + 1 < count; i += 2) {
+        const std::string name = words[i];
+        if (name == "--seed")
+            options.seed = unsigned(std::stoul(words[i + 1]));
+        else if (name == "--seconds")
+            options.seconds = std::stod(words[i + 1]);
+        else if (name == "--out")
+            options.out = words[i + 1];
+        else if (name == "--replay")
+            options.replay = words[i + 1];
+        else
+            throw std::runtime_error("unknown option " + name);
+    }
+    if (options.out.empty())
+        options.out = fs::current_path() / ("soak-" + std::to_string(options.seed));
+    return options;
+}
+
+/// Counts the lines of interest in a log that grows, reading each byte once.
+class LogCounter {
+public:
+    explicit LogCounter(fs::path file) : mFile(std::move(file)) {}
+
+    int operator[](const std::string& text) {
+        update();
+        return mCounts[text];
+    }
+
+private:
+    void update() {
+        std::ifstream log(mFile, std::ios::binary);
+        log.seekg(std::streamoff(mRead));
+        std::string line;
+        while (std::getline(log, line)) {
+            if (log.eof()) // a line still being written
+                break;
+            mRead += line.size() + 1;
+            for (const char* text : {Started, Shot, EnteredCave, WentHome, BrowserOpened, BrowserClosed})
+                if (line.find(text) != std::string::npos)
+                    ++mCounts[text];
+        }
+    }
+
+    fs::path mFile;
+    std::size_t mRead = 0;
+    std::map<std::string, int> mCounts;
+};
+
+struct Frozen {};
+struct Ended {
+    int status;
+};
+
+class Soak {
+public:
+    explicit Soak(const Options& options);
+    int run();
+
+private:
+    void startGame();
+    void play();
+    void replay();
+    void act();
+    void trip();
+    void finish();
+
+    void send(const std::string& words);
+    void press(const std::string& key, double seconds);
+    void pass(double seconds);
+    /// Also waits for two pictures, so that the game has polled what was sent.
+    void settle();
+    void tick();
+    void logFrames();
+    void stall();
+    void writeStacks();
+    bool browserOpen() { return mLog[BrowserOpened] > mLog[BrowserClosed]; }
+    double now() const { return std::chrono::duration<double>(Clock::now() - mStart).count(); }
+    int residentMegabytes() const;
+    std::string report(std::optional<int> status) const;
+
+    template <class T>
+    T pick(std::initializer_list<T> choices) {
+        return *(choices.begin() + std::uniform_int_distribution<std::size_t>(0, choices.size() - 1)(mRandom));
+    }
+    double between(double low, double high) { return std::uniform_real_distribution<double>(low, high)(mRandom); }
+    int between(int low, int high) { return std::uniform_int_distribution<int>(low, high)(mRandom); }
+
+    Options mOptions;
+    VirtualDisplay& mDisplay = VirtualDisplay::get();
+    fs::path mGameFolder;
+    LogCounter mLog;
+    std::mt19937 mRandom;
+    std::ofstream mEvents, mFrames;
+    std::deque<std::string> mRecent;
+    std::set<std::string> mHeld;
+    std::unique_ptr<Process> mGame;
+    std::unique_ptr<FrameWatch> mWatch;
+    Clock::time_point mStart = Clock::now();
+    Clock::time_point mLastFrame;
+    double mLongest = 0;
+    int mFrameCount = 0, mStalls = 0, mTrips = 0, mEventCount = 0, mScatterings = 0;
+    bool mInStall = false;
+    double mNextTrip = TripSeconds;
+    std::vector<int> mResident;
+};
+
+Soak::Soak(const Options& options)
+    : mOptions(options), mGameFolder(options.out / "game"), mLog(mGameFolder / "Ogre.log"), mRandom(options.seed) {
+    fs::remove_all(options.out);
+    fs::create_directories(mGameFolder);
+    fs::copy(QUELM_DIST_DIR, mGameFolder, fs::copy_options::recursive);
+    fs::copy(QUELM_SOURCE_DIR "/config/ogre.cfg", mGameFolder, fs::copy_options::overwrite_existing);
+    fs::remove(mGameFolder / "Ogre.log");
+    mEvents.open(options.out / "events.log");
+    mFrames.open(options.out / "frames.log");
+}
+
+int Soak::run() {
+    std::optional<int> status;
+    try {
+        startGame();
+        if (mOptions.replay.empty())
+            play();
+        else
+            replay();
+        finish();
+        status = mGame->wait();
+    } catch (const Ended& ended) {
+        status = ended.status;
+    } catch (const Frozen&) {
+        std::cout << "soak " << mOptions.seed << ": gave up after " << GiveUpSeconds << " s without a picture\n";
+    }
+    const std::string line = report(status);
+    std::cout << line << std::endl;
+    std::ofstream(mOptions.out / "report.txt") << line << '\n';
+    return status == 0 && mStalls == 0 ? 0 : 1;
+}
+
+void Soak::startGame() {
+    const fs::path out = mOptions.out;
+    const fs::path folder = mGameFolder;
+    mGame = std::make_unique<Process>(std::vector<std::string>{"./quelmgame"}, [out, folder] {
+        fs::current_path(folder);
+        dup2(open((out / "stdout.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600), STDOUT_FILENO);
+        dup2(open((out / "stderr.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600), STDERR_FILENO);
+    });
+    while (!mLog[Started] || !mDisplay.hasWindow(Title)) {
+        if (const std::optional<int> status = mGame->exitStatus())
+            throw Ended{*status};
+        if (now() > StartSeconds)
+            throw std::runtime_error("the game did not start");
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    mWatch = std::make_unique<FrameWatch>(mDisplay.window(Title));
+    mLastFrame = Clock::now();
+    while (mWatch->frames() < 2)
+        tick();
+}
+
+void Soak::play() {
+    while (now() < mOptions.seconds) {
+        if (now() >= mNextTrip) {
+            trip();
+            mNextTrip = now() + TripSeconds;
+        } else {
+            act();
+        }
+        pass(between(0.05, 0.4));
+        if (mResident.size() < std::size_t(now() / 60) + 1)
+            mResident.push_back(residentMegabytes());
+    }
+}
+
+void Soak::replay() {
+    std::ifstream events(mOptions.replay);
+    double origin = -1, at = 0;
+    for (std::string words; events >> at && std::getline(events >> std::ws, words);) {
+        if (origin < 0)
+            origin = at - now();
+        pass(at - origin - now());
+        send(words);
+    }
+}
+
+// One thing a player might do, drawn with the weights of a restless player.
+void Soak::act() {
+    const int roll = between(0, 99);
+    if (roll < 22) {
+        const std::string key = pick({"w", "a", "s", "d", "Up", "Down"});
+        const bool fast = between(0, 3) == 0;
+        if (fast)
+            send("keydown Shift_L");
+        press(key, between(0.1, 1.5));
+        if (fast)
+            send("keyup Shift_L");
+    } else if (roll < 28) {
+        press(pick({"Left", "Right"}), between(0.1, 1.0));
+    } else if (roll < 44) {
+        for (int step = between(1, 8); step > 0; --step) {
+            send("mousemove_relative -- " + std::to_string(between(-60, 60)) + " " + std::to_string(between(-40, 40)));
+            settle();
+        }
+    } else if (roll < 58) {
+        press("button1", 0);
+    } else if (roll < 64) {
+        const std::string button = pick({"1", "3"});
+        send("mousedown " + button);
+        for (int step = between(2, 8); step > 0; --step) {
+            send("mousemove_relative -- " + std::to_string(between(-50, 50)) + " " + std::to_string(between(-20, 20)));
+            settle();
+        }
+        send("mouseup " + button);
+    } else if (roll < 70) {
+        press(pick({"1", "2", "3", "4", "5", "6"}), 0);
+    } else if (roll < 71) {
+        press("g", 0);
+        ++mScatterings;
+    } else if (roll < 74) {
+        press("8", 0);
+    } else if (roll < 82) {
+        press(pick({"f", "p", "r", "t"}), 0);
+    } else if (roll < 84) {
+        press("i", 0);
+    } else if (roll < 85) {
+        send("keydown Control_L");
+        press("i", 0);
+        send("keyup Control_L");
+    } else if (roll < 88) {
+        press("h", 0);
+    } else if (roll < 89) {
+        press("Print", 0);
+    } else if (browserOpen()) {
+        press("Escape", 0);
+    }
+}
+
+// Home, then straight ahead into the cave.
+void Soak::trip() {
+    if (browserOpen())
+        press("Escape", 0);
+    const int home = mLog[WentHome];
+    send("keydown h");
+    const double homeBy = now() + 30;
+    while (mLog[WentHome] == home && now() < homeBy)
+        pass(0.05);
+    send("keyup h");
+    settle();
+    const int entered = mLog[EnteredCave];
+    send("keydown w");
+    const double giveUp = now() + 45;
+    while (mLog[EnteredCave] == entered && now() < giveUp)
+        pass(0.05);
+    send("keyup w");
+    mTrips += mLog[EnteredCave] > entered;
+}
+
+void Soak::finish() {
+    for (const std::string& held : std::set<std::string>(mHeld))
+        send((held.rfind("button", 0) == 0 ? "mouseup " + held.substr(6) : "keyup " + held));
+    for (int tries = 0; browserOpen() && tries < 10; ++tries)
+        press("Escape", 0);
+    mResident.push_back(residentMegabytes());
+    send("keydown Escape");
+    const double giveUp = now() + 60;
+    while (!mGame->exitStatus() && now() < giveUp)
+        pass(0.05);
+    send("keyup Escape");
+}
+
+void Soak::send(const std::string& words) {
+    std::istringstream split(words);
+    std::string verb, what;
+    split >> verb >> what;
+    if (verb == "keydown")
+        mHeld.insert(what);
+    else if (verb == "keyup")
+        mHeld.erase(what);
+    else if (verb == "mousedown")
+        mHeld.insert("button" + what);
+    else if (verb == "mouseup")
+        mHeld.erase("button" + what);
+
+    char stamp[32];
+    std::snprintf(stamp, sizeof stamp, "%.3f ", now());
+    mEvents << stamp << words << '\n';
+    mRecent.push_back(stamp + words);
+    if (mRecent.size() > RecentEvents)
+        mRecent.pop_front();
+    ++mEventCount;
+    mDisplay.xdotool(words);
+}
+
+void Soak::press(const std::string& key, double seconds) {
+    const bool button = key.rfind("button", 0) == 0;
+    send(button ? "mousedown " + key.substr(6) : "keydown " + key);
+    pass(seconds);
+    settle();
+    send(button ? "mouseup " + key.substr(6) : "keyup " + key);
+}
+
+void Soak::pass(double seconds) {
+    const Clock::time_point until =
+        Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
+    do {
+        tick();
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    } while (Clock::now() < until);
+}
+
+void Soak::settle() {
+    const int seen = mWatch->frames();
+    while (mWatch->frames() < seen + 2) {
+        tick();
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+}
+
+void Soak::tick() {
+    if (const std::optional<int> status = mGame->exitStatus())
+        throw Ended{*status};
+    logFrames();
+    const double silent = mWatch->sinceLast();
+    if (silent >= StallSeconds && !mInStall)
+        stall();
+    if (silent >= GiveUpSeconds) {
+        writeStacks();
+        throw Frozen{};
+    }
+}
+
+void Soak::logFrames() {
+    for (const Clock::time_point frame : mWatch->takeNew()) {
+        const double took = std::chrono::duration<double>(frame - mLastFrame).count();
+        mLastFrame = frame;
+        mLongest = std::max(mLongest, took);
+        ++mFrameCount;
+        char line[48];
+        std::snprintf(line, sizeof line, "%.3f %.3f\n", std::chrono::duration<double>(frame - mStart).count(), took);
+        mFrames << line;
+        if (mInStall) {
+            std::cout << "soak " << mOptions.seed << ": drew again after " << took << " s" << std::endl;
+            mInStall = false;
+        }
+    }
+}
+
+void Soak::stall() {
+    mInStall = true;
+    ++mStalls;
+    std::cout << "soak " << mOptions.seed << ": no picture for " << StallSeconds << " s at " << now()
+              << " s; the last events:\n";
+    for (const std::string& event : mRecent)
+        std::cout << "  " << event << '\n';
+    writeStacks();
+}
+
+void Soak::writeStacks() {
+    const fs::path file = mOptions.out / ("stacks-" + std::to_string(mStalls) + ".txt");
+    const std::string id = std::to_string(mGame->id());
+    Process gdb({"gdb", "-p", id, "-batch", "-ex", "set pagination off", "-ex", "thread apply all bt"}, [file] {
+        const int out = open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        dup2(out, STDOUT_FILENO);
+        dup2(out, STDERR_FILENO);
+    });
+    gdb.wait();
+    std::cout << "  stacks of all threads: " << file.string() << std::endl;
+}
+
+int Soak::residentMegabytes() const {
+    std::ifstream status("/proc/" + std::to_string(mGame->id()) + "/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind("VmRSS:", 0) == 0)
+            return std::stoi(line.substr(6)) / 1024;
+    return 0;
+}
+
+std::string Soak::report(std::optional<int> status) const {
+    LogCounter log(mGameFolder / "Ogre.log");
+    std::ostringstream line;
+    line.precision(3);
+    line << "soak " << mOptions.seed << ": " << int(now()) << " s, status "
+         << (status ? std::to_string(*status) : "none") << ", " << mFrameCount << " frames, longest " << mLongest
+         << " s, " << mStalls << " stalls, " << mTrips << " trips, " << log[Shot] << " shots, " << mScatterings
+         << " scatterings, " << mEventCount << " events, resident MB by the minute:";
+    for (const int megabytes : mResident)
+        line << ' ' << megabytes;
+    return line.str();
+}
+
+} // namespace
+
+int main(int count, char** words) {
+    try {
+        return Soak(readOptions(count, words)).run();
+    } catch (const std::exception& error) {
+        std::cerr << "quelmsoak: " << error.what() << std::endl;
+        return 2;
+    }
+}

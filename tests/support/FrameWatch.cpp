@@ -1,0 +1,67 @@
+#include "tests/support/FrameWatch.h"
+
+#include <X11/Xlib.h>
+#include <X11/extensions/Xdamage.h>
+
+#include <poll.h>
+#include <stdexcept>
+#include <utility>
+
+namespace {
+
+constexpr int PollMilliseconds = 50;
+
+// The window goes when the program ends; what is then asked of it fails, and that is no reason to end the watcher.
+int ignoreError(Display*, XErrorEvent*) {
+    return 0;
+}
+
+} // namespace
+
+FrameWatch::FrameWatch(unsigned long window)
+    : mDisplay(XOpenDisplay(nullptr)), mLast(Clock::now().time_since_epoch().count()) {
+    int errorBase = 0;
+    if (!mDisplay || !XDamageQueryExtension(mDisplay, &mDamageEvent, &errorBase))
+        throw std::runtime_error("the display reports no damage");
+    XSetErrorHandler(ignoreError);
+    mDamage = XDamageCreate(mDisplay, window, XDamageReportNonEmpty);
+    XFlush(mDisplay);
+    mThread = std::thread([this] { watch(); });
+}
+
+FrameWatch::~FrameWatch() {
+    mStop = true;
+    mThread.join();
+    XCloseDisplay(mDisplay);
+}
+
+double FrameWatch::sinceLast() const {
+    const Clock::time_point last{Clock::duration(mLast.load())};
+    return std::chrono::duration<double>(Clock::now() - last).count();
+}
+
+std::vector<FrameWatch::Clock::time_point> FrameWatch::takeNew() {
+    const std::lock_guard<std::mutex> lock(mMutex);
+    return std::exchange(mNew, {});
+}
+
+void FrameWatch::watch() {
+    pollfd connection{ConnectionNumber(mDisplay), POLLIN, 0};
+    while (!mStop) {
+        if (!XPending(mDisplay)) {
+            poll(&connection, 1, PollMilliseconds);
+            continue;
+        }
+        XEvent event;
+        XNextEvent(mDisplay, &event);
+        if (event.type != mDamageEvent + XDamageNotify)
+            continue;
+        // Taking the damage back asks for the next report.
+        XDamageSubtract(mDisplay, mDamage, None, None);
+        const Clock::time_point now = Clock::now();
+        mLast = now.time_since_epoch().count();
+        ++mFrames;
+        const std::lock_guard<std::mutex> lock(mMutex);
+        mNew.push_back(now);
+    }
+}
