@@ -132,6 +132,7 @@ private:
     void logFrames();
     void stall();
     void writeStacks();
+    void writePicture();
     bool browserOpen() { return mLog[BrowserOpened] > mLog[BrowserClosed]; }
     double now() const { return std::chrono::duration<double>(Clock::now() - mStart).count(); }
     int residentMegabytes() const;
@@ -341,7 +342,7 @@ void Soak::send(const std::string& words) {
 
     char stamp[32];
     std::snprintf(stamp, sizeof stamp, "%.3f ", now());
-    mEvents << stamp << words << '\n';
+    mEvents << stamp << words << std::endl;
     mRecent.push_back(stamp + words);
     if (mRecent.size() > RecentEvents)
         mRecent.pop_front();
@@ -395,7 +396,7 @@ void Soak::logFrames() {
         ++mFrameCount;
         char line[48];
         std::snprintf(line, sizeof line, "%.3f %.3f\n", std::chrono::duration<double>(frame - mStart).count(), took);
-        mFrames << line;
+        mFrames << line << std::flush;
         if (mInStall) {
             std::cout << "soak " << mOptions.seed << ": drew again after " << took << " s" << std::endl;
             mInStall = false;
@@ -410,7 +411,19 @@ void Soak::stall() {
               << " s; the last events:\n";
     for (const std::string& event : mRecent)
         std::cout << "  " << event << '\n';
+    writePicture();
     writeStacks();
+}
+
+// What the player still sees: the last picture before the stall.
+void Soak::writePicture() {
+    Picture picture = mDisplay.picture(Title);
+    const Area size = picture.whole();
+    const fs::path file = mOptions.out / ("stall-" + std::to_string(mStalls) + ".ppm");
+    std::ofstream out(file, std::ios::binary);
+    out << "P6\n" << size.width << ' ' << size.height << "\n255\n";
+    out.write(reinterpret_cast<const char*>(picture.data()), std::streamsize(size.width) * size.height * 3);
+    std::cout << "  the last picture: " << file.string() << '\n';
 }
 
 void Soak::writeStacks() {
