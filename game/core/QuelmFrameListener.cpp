@@ -12,7 +12,9 @@
 #include <OgreOverlay.h>
 #include <OgreOverlayElement.h>
 #include <OgreOverlayManager.h>
+#include <OgreRenderSystem.h>
 #include <OgreRenderWindow.h>
+#include <OgreRoot.h>
 #include <OgreSceneNode.h>
 #include <OgreStringConverter.h>
 
@@ -48,6 +50,18 @@ constexpr MoveKey MoveKeys[] = {
 };
 
 constexpr Ogre::PolygonMode PolygonModes[] = {Ogre::PM_SOLID, Ogre::PM_WIREFRAME, Ogre::PM_POINTS};
+
+constexpr int Anisotropy = 8;
+
+// The software rasterizer's anisotropic filter is slow beyond use: a frame at the home point takes half a second or
+// more, and some views take minutes, so that the game seems to freeze. There the anisotropic step takes one sample, as
+// trilinear filtering does.
+int anisotropyLimit() {
+    const Ogre::RenderSystem* renderer = Ogre::Root::getSingleton().getRenderSystem();
+    const Ogre::RenderSystemCapabilities* capabilities = renderer ? renderer->getCapabilities() : nullptr;
+    const bool software = capabilities && capabilities->getDeviceName().find("llvmpipe") != std::string::npos;
+    return software ? 1 : Anisotropy;
+}
 
 std::string rateAndTime(float framesPerSecond, unsigned long milliseconds) {
     return Ogre::StringConverter::toString(framesPerSecond) + " " + std::to_string(milliseconds) + " ms";
@@ -239,7 +253,7 @@ void QuelmFrameListener::cycleFiltering() {
     mFiltering = mFiltering == Ogre::TFO_BILINEAR    ? Ogre::TFO_TRILINEAR
                  : mFiltering == Ogre::TFO_TRILINEAR ? Ogre::TFO_ANISOTROPIC
                                                      : Ogre::TFO_BILINEAR;
-    mAniso = mFiltering == Ogre::TFO_ANISOTROPIC ? 8 : 1;
+    mAniso = mFiltering == Ogre::TFO_ANISOTROPIC ? std::min(Anisotropy, anisotropyLimit()) : 1;
     Ogre::MaterialManager::getSingleton().setDefaultTextureFiltering(mFiltering);
     Ogre::MaterialManager::getSingleton().setDefaultAnisotropy(mAniso);
     showDebugOverlay(mStatsOn);
