@@ -4,6 +4,7 @@
 
 #include "game/core/Log.h"
 #include "game/world/Arrays.h"
+#include "game/world/EngineError.h"
 #include "game/world/QuelmTerrain.h"
 #include "game/world/Script_EnvironLoader.h"
 #include "kivcore/CKiv_Filename.h"
@@ -64,24 +65,6 @@ using Tentative = std::unique_ptr<Object, TakeBack>;
 
 void printSpawnError(const std::string& path, const std::string& problem) {
     std::cout << Banner << "spawnloader error - problems reading " << path << ":" << problem << std::endl;
-}
-
-template <class Kind>
-bool is(const std::exception& error) {
-    return dynamic_cast<const Kind*>(&error) != nullptr;
-}
-
-/// The engine's code for what creating an entity can throw. An exception only tells it by its type.
-int errorNumber(const std::exception& error) {
-    if (is<Ogre::InvalidStateException>(error))
-        return Ogre::Exception::ERR_INVALID_STATE;
-    if (is<Ogre::InvalidParametersException>(error))
-        return Ogre::Exception::ERR_INVALIDPARAMS;
-    if (is<Ogre::ItemIdentityException>(error))
-        return Ogre::Exception::ERR_ITEM_NOT_FOUND;
-    if (is<Ogre::FileNotFoundException>(error))
-        return Ogre::Exception::ERR_FILE_NOT_FOUND;
-    return Ogre::Exception::ERR_INTERNAL_ERROR;
 }
 
 void addName(CKiv::Array<CKiv::STRING>& names, const std::string& name) {
@@ -186,8 +169,8 @@ Ogre::Entity* QuelmLoader::createUniqueEntity(std::string name, const std::strin
         entity->setQueryFlags(ENTITY_MASK);
         return entity;
     } catch (const std::exception& error) { // Not all are the engine's own: a picture for a mesh gives a bad_cast.
-        std::cout << Banner << "Error " << errorNumber(error) << " creating Entity " << name << ": " << error.what()
-                  << std::endl;
+        std::cout << Banner << "Error " << engineErrorNumber(error) << " creating Entity " << name << ": "
+                  << error.what() << std::endl;
         return nullptr;
     }
 }
