@@ -17,6 +17,7 @@
 
 #include <cmath>
 #include <iostream>
+#include <limits>
 #include <stdexcept>
 
 struct QuelmLoader::SpawnFile {
@@ -38,6 +39,8 @@ namespace {
 /// A static geometry refuses what lies 512,000 units out, and visits every 1000-unit cube that an object's box spans.
 constexpr float FarthestPosition = 450'000;
 constexpr float LargestRadius = 25'000;
+/// On a node of its own the engine takes any finite position and size: it aborts only when one of them is not finite.
+constexpr float LargestFinite = std::numeric_limits<float>::max();
 
 /// A smaller scale counts as 0: a static geometry aborts on a box whose volume, but not its size, comes out as 0.
 constexpr float SmallestScale = 1e-6f;
@@ -82,9 +85,9 @@ Ogre::Quaternion rotationAbout(const Ogre::Vector3& axis, float degrees) {
     return {Ogre::Degree(degrees), axis};
 }
 
-void requireWithinReach(const Ogre::Vector3& position) {
+void requireWithinReach(const Ogre::Vector3& position, float farthest) {
     for (size_t axis = 0; axis < 3; ++axis)
-        if (!(std::abs(position[axis]) <= FarthestPosition))
+        if (!(std::abs(position[axis]) <= farthest))
             throw std::invalid_argument("the position is not finite or too far out");
 }
 
@@ -177,7 +180,7 @@ Ogre::Entity* QuelmLoader::createUniqueEntity(std::string name, const std::strin
 
 /// If this throws, nothing of the spawn is left but the entity.
 void QuelmLoader::placeSpawn(const SpawnFile& file, Spawn& spawn, Ogre::Entity* entity) {
-    const Placement placement = placeOnGround(spawn, *entity);
+    const Placement placement = placeOnGround(spawn, *entity, file.geometry != nullptr);
     Quelm_Environ entrance;
     if (spawn.bShallowDungeon) {
         entrance.m_Name = std::string(spawn.name);
@@ -199,20 +202,23 @@ void QuelmLoader::placeSpawn(const SpawnFile& file, Spawn& spawn, Ogre::Entity* 
 }
 
 /// Throws for numbers that the engine cannot take: most of them would abort the process there.
-QuelmLoader::Placement QuelmLoader::placeOnGround(const Spawn& spawn, const Ogre::Entity& entity) const {
-    if (!(std::abs(spawn.scale) * entity.getBoundingRadius() <= LargestRadius))
+QuelmLoader::Placement QuelmLoader::placeOnGround(const Spawn& spawn, const Ogre::Entity& entity,
+                                                  bool inStaticGeometry) const {
+    const float largestRadius = inStaticGeometry ? LargestRadius : LargestFinite;
+    const float farthest = inStaticGeometry ? FarthestPosition : LargestFinite;
+    if (!(std::abs(spawn.scale) * entity.getBoundingRadius() <= largestRadius))
         throw std::invalid_argument("the scale is not finite or too large");
     const float scale = std::abs(spawn.scale) < SmallestScale ? 0 : spawn.scale;
 
     Ogre::Vector3 position(toFloat(spawn.position.GetX()), toFloat(spawn.position.GetY()),
                            toFloat(spawn.position.GetZ()));
-    requireWithinReach(position);
+    requireWithinReach(position, farthest);
     if (mp_terrain)
         position.y += mp_terrain->GetElevationAtPos(position);
     const float depth =
         spawn.bShallowDungeon ? static_cast<float>(entity.getBoundingBox().getSize().y * (scale * 1.2)) : 0;
     position.y -= depth;
-    requireWithinReach(position);
+    requireWithinReach(position, farthest);
 
     const Ogre::Quaternion yaw = rotationAbout(Ogre::Vector3::UNIT_Y, spawn.ry);
     const Ogre::Quaternion orientation = rotationAbout(Ogre::Vector3::UNIT_X, toFloat(spawn.xzOrientation.GetX())) *
