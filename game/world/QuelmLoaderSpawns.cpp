@@ -15,6 +15,7 @@
 #include <OgreSceneManager.h>
 #include <OgreStaticGeometry.h>
 
+#include <algorithm>
 #include <cmath>
 #include <iostream>
 #include <limits>
@@ -77,6 +78,12 @@ void addName(CKiv::Array<CKiv::STRING>& names, const std::string& name) {
 
 float toFloat(const CKiv::Value& value) {
     return static_cast<float>(static_cast<double>(value));
+}
+
+/// Toward zero, and held to what an int can take: an entrance on a node of its own may be sunk deeper than that.
+int truncated(float units) {
+    return static_cast<int>(
+        std::clamp<double>(units, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 Ogre::Quaternion rotationAbout(const Ogre::Vector3& axis, float degrees) {
@@ -194,7 +201,7 @@ void QuelmLoader::placeSpawn(const SpawnFile& file, Spawn& spawn, Ogre::Entity* 
         putOnNode(spawn, spawn.bMeshDef ? file.reader.LocateMeshDef(&spawn) : nullptr, entity, placement);
 
     if (spawn.bShallowDungeon) {
-        const int depth = static_cast<int>(placement.depth);
+        const int depth = truncated(placement.depth);
         if (mp_terrain)
             mp_terrain->PunchEntrance(placement.position, PitRadius, depth);
         mNewEntrances.push_back({entrance, placement.position, depth});

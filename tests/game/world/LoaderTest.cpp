@@ -224,6 +224,13 @@ TEST_F(LoaderTest, ExtremeButPossibleSpawnsArePlacedAndDrawn) {
         EXPECT_TRUE(scene->hasSceneNode(name + NodeSuffix)) << name;
     loader->Enable_Sky(true);
     EXPECT_TRUE(renderFrames(2));
+
+    switchTerrainOn(); // Its pit can't be that deep.
+    write("x", "movable", "Entity deeper { Mesh post.mesh Scale 1e30 Position (300,0,300) ShallowDungeon }");
+    EXPECT_TRUE(load("x"));
+    EXPECT_EQ(printed, "");
+    EXPECT_TRUE(scene->hasSceneNode("deeperNode"));
+    EXPECT_TRUE(renderFrames(2));
 }
 
 TEST_F(LoaderTest, ASpawnThatFailsHalfwayIsTakenBack) {
