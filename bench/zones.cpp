@@ -1,4 +1,5 @@
 // Loading and unloading must grow in step with the number of spawns: 10,000 in at most 15 times the time of 1,000.
+// Reading a zone must grow in step with its statements: 10,000 of each in at most 12 times the time of 1,000.
 // The collision work of one step must stay below 0.5 ms anywhere in the game's zones.
 
 #include "game/core/QuelmGame.h"
@@ -56,11 +57,27 @@ std::string spawnFile(long count) {
     return text.str();
 }
 
+/// Definitions that no entity uses.
+std::string meshDefFile(long count) {
+    std::ostringstream text;
+    for (long i = 0; i < count; ++i)
+        text << "MeshDef def" << i << " { Mesh boulder.mesh UpClose Front : BaseWhite }\n";
+    return text.str();
+}
+
+/// Sounds of different names, which the zone only declares.
+std::string soundFile(long count) {
+    std::ostringstream text;
+    for (long i = 0; i < count; ++i)
+        text << "Sound sound" << i << " sound" << i << ".ogg\n";
+    return text.str();
+}
+
 enum class Timed { Loading, Unloading };
 
-void zone(benchmark::State& state, Timed timed, const std::string& category) {
+void zone(benchmark::State& state, Timed timed, const std::string& category, std::string (*file)(long)) {
     Game game;
-    game.engine.folder.write("media/many/spawns_" + category + ".cfg", spawnFile(state.range(0)));
+    game.engine.folder.write("media/many/spawns_" + category + ".cfg", file(state.range(0)));
     QuelmLoader& loader = *game.app.mQuelmLoader;
     for (auto _ : state) {
         const double loading = secondsOf([&] { loader.loadZone("many"); });
@@ -125,10 +142,12 @@ void once(benchmark::internal::Benchmark* bench) {
     bench->Iterations(1)->UseManualTime()->Unit(benchmark::kMicrosecond);
 }
 
-BENCHMARK_CAPTURE(zone, loadOnNodes, Timed::Loading, "movable")->Apply(bySpawnCount);
-BENCHMARK_CAPTURE(zone, unloadOnNodes, Timed::Unloading, "movable")->Apply(bySpawnCount);
-BENCHMARK_CAPTURE(zone, loadStatic, Timed::Loading, "static")->Apply(bySpawnCount);
-BENCHMARK_CAPTURE(zone, unloadStatic, Timed::Unloading, "static")->Apply(bySpawnCount);
+BENCHMARK_CAPTURE(zone, loadOnNodes, Timed::Loading, "movable", spawnFile)->Apply(bySpawnCount);
+BENCHMARK_CAPTURE(zone, unloadOnNodes, Timed::Unloading, "movable", spawnFile)->Apply(bySpawnCount);
+BENCHMARK_CAPTURE(zone, loadStatic, Timed::Loading, "static", spawnFile)->Apply(bySpawnCount);
+BENCHMARK_CAPTURE(zone, unloadStatic, Timed::Unloading, "static", spawnFile)->Apply(bySpawnCount);
+BENCHMARK_CAPTURE(zone, loadMeshDefs, Timed::Loading, "movable", meshDefFile)->Apply(bySpawnCount);
+BENCHMARK_CAPTURE(zone, loadSounds, Timed::Loading, "movable", soundFile)->Apply(bySpawnCount);
 BENCHMARK_CAPTURE(slowestStep, sinbad, "sinbad")->Apply(once);
 BENCHMARK_CAPTURE(slowestStep, cave, "cave")->Apply(once);
 BENCHMARK_CAPTURE(slowestStep, crypt, "crypt")->Apply(once);

@@ -9,7 +9,8 @@ constexpr float CollisionRadius = 2.5f;
 constexpr float CollisionLevel = -1;
 /// The ground is probed under the player and this far to one side.
 constexpr float Stance = 2;
-/// How far from the eye the player can pick something up.
+/// How far the player can pick something up, along the crosshair's ray from the near clip plane: about 14 units from
+/// the eye.
 constexpr float Reach = 12;
 
 } // namespace Player

@@ -3,7 +3,9 @@
 #include "game/core/Log.h"
 #include "game/core/QuelmCamera.h"
 #include "game/core/QuelmFrameListener.h"
+#include "game/effects/CollisionTools.h"
 #include "game/gui/QuelmGUI.h"
+#include "kits/ogreal/OgreAL.h"
 #include "kits/quickgui/QuickGUI.h"
 
 #include <OgreBitesConfigDialog.h>
@@ -16,6 +18,7 @@
 #include <OgreViewport.h>
 
 #include <stdexcept>
+#include <utility>
 
 namespace {
 
@@ -139,6 +142,51 @@ void QuelmApplication::InitializeGUISystem() {
     logMessage("*** Creating QuickGUI ***");
     mGUIRoot = std::make_unique<QuickGUI::Root>();
     QuickGUI::SkinTypeManager::getSingleton().loadTypes();
+}
+
+void QuelmApplication::shutdown() {
+    destroyScene();
+    closeDialogs();
+    mGUIRoot.reset();
+    releaseInput();
+    mp_CollisionTools.reset();
+    mQuelmCamera.reset();
+    soundManager.reset();
+    releaseEngine();
+}
+
+void QuelmApplication::closeDialogs() {
+    while (QuelmGUI* gui = m_GUIs.GetAt(0)) {
+        // The dialog goes even when its sheet can't: it must not outlive the GUI kit.
+        struct RemoveFirst {
+            CKiv::Array<QuelmGUI>& dialogs;
+            ~RemoveFirst() { dialogs.RemoveAt(0); }
+        } removeFirst{m_GUIs};
+        gui->Disable();
+    }
+}
+
+void QuelmApplication::releaseInput() {
+    if (!mFrameListener)
+        return;
+    const std::unique_ptr<QuelmFrameListener> listener = std::move(mFrameListener);
+    mRoot->removeFrameListener(listener.get());
+    listener->windowClosed(mWindow);
+}
+
+void QuelmApplication::releaseEngine() {
+    if (mSceneMgr)
+        mSceneMgr->removeRenderQueueListener(mOverlaySystem.get());
+    mSceneMgr = nullptr;
+    mWindow = nullptr;
+    mCamera = nullptr;
+    m_ViewPort = nullptr;
+    mp_cameraNode = mp_parentNode = SelfNode = nullptr;
+    mOverlaySystem.reset();
+    // Deleted only once the error has been handled: an exception from a plug-in can't outlive the plug-in.
+    if (mRoot && !std::exchange(mEngineShutDownTried, true))
+        mRoot->shutdown();
+    mRoot.reset();
 }
 
 void QuelmApplication::RegisterGUI(QuelmGUI* pGUI) {

@@ -35,6 +35,12 @@ public:
     virtual void createResourceListener() {}
     virtual void loadResources();
 
+    /// Takes down in order what setup made: the scene, the dialogs, the GUI kit, the input, the collision tools, the
+    /// sound and the engine. A step that throws is left behind: the next call goes on after it, and the engine's
+    /// shutdown is not tried twice. The destructor then finds nothing left to do.
+    void shutdown();
+    bool IsShutDown() const { return !mRoot; }
+
     /// Does nothing: the GUI kit can only start once the resources are loaded, in InitializeGUISystem.
     void InitGUI() {}
     void InitializeGUISystem();
@@ -49,8 +55,12 @@ public:
 
 private:
     void createRoot();
+    void closeDialogs();
+    void releaseInput();
+    void releaseEngine();
 
     std::unique_ptr<QuickGUI::Root> mGUIRoot; // Outlives the dialogs below.
+    bool mEngineShutDownTried = false;
 
 public:
     CKiv::Array<QuelmGUI> m_GUIs; ///< The dialogs, in the order of registration.

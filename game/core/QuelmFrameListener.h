@@ -126,6 +126,7 @@ private:
     Ogre::Degree mRotateSpeed{36}; ///< A second.
     Ogre::Overlay* mDebugOverlay;
     std::unique_ptr<OIS::InputManager, InputSystemDeleter> mInputManager; ///< Owns the devices.
+    bool mInputSystemUsed = false;                                        ///< mInputManager has given out devices.
     OIS::JoyStick* mJoy = nullptr;
 
     bool displayCameraDetails = false;

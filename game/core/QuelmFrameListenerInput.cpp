@@ -48,11 +48,13 @@ QuelmApplication& QuelmFrameListener::application() const {
 void QuelmFrameListener::_initializeOIS() {
     logMessage("*** Initializing OIS ***");
     mInputManager.reset(createInputSystem(*mWindow));
+    mInputSystemUsed = false;
     SwitchToUnbufferedInput();
 }
 
 void QuelmFrameListener::CreateInputs(bool buffered) {
     logMessage("Creating Inputs: buffered = " + asText(buffered));
+    mInputSystemUsed = true;
     mKeyboard =
         static_cast<OIS::Keyboard*>(mInputManager->createInputObject(OIS::OISKeyboard, buffered || m_bufferedKeys));
     mMouse = static_cast<OIS::Mouse*>(mInputManager->createInputObject(OIS::OISMouse, buffered || m_bufferedMouse));
@@ -81,7 +83,8 @@ void QuelmFrameListener::switchInput(bool buffered) {
     } else if (mInputManager) {
         ReleaseInputs();
         // Under X11 an input system gives out its keyboard and its mouse only once.
-        mInputManager.reset(createInputSystem(*mWindow));
+        if (mInputSystemUsed)
+            mInputManager.reset(createInputSystem(*mWindow));
         CreateInputs(buffered);
     }
 }

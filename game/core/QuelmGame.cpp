@@ -49,7 +49,6 @@ QuelmGame::QuelmGame() = default;
 QuelmGame::~QuelmGame() {
     // After an error the loop has not done this.
     QuelmGame::destroyScene();
-    globaltext.reset();
 }
 
 void QuelmGame::createScene() {
@@ -75,6 +74,7 @@ void QuelmGame::createScene() {
 void QuelmGame::destroyScene() {
     m_p_Terrain.reset();
     mQuelmLoader.reset();
+    globaltext.reset();
 }
 
 void QuelmGame::InitializeSound() {

@@ -1,31 +1,9 @@
+#include "game/core/PlayGame.h"
 #include "game/core/QuelmGame.h"
-
-#include <OgreException.h>
-
-#include <cstdlib>
-#include <iostream>
-
-namespace {
-
-int fail(const std::string& reason) {
-    std::cerr << "quelmgame: " << reason << std::endl;
-    return EXIT_FAILURE;
-}
-
-} // namespace
 
 int main() {
     // Outlives the handlers: an exception from one of the engine's plug-ins can't even be destroyed once that is
-    // unloaded.
+    // unloaded. All the teardown that can fail runs under them, in playGame.
     QuelmGame game;
-    try {
-        game.go();
-        return EXIT_SUCCESS;
-    } catch (const Ogre::Exception& error) {
-        return fail(error.getDescription());
-    } catch (const std::exception& error) {
-        return fail(error.what());
-    } catch (...) {
-        return fail("unknown error");
-    }
+    return playGame(game);
 }

@@ -13,6 +13,10 @@ class WorldMeshCache;
 /// Ray casts against the triangles of the scene's entities, and the move test and ground clamp built on them. Only
 /// the front of a triangle is hit, and only entities are: static geometry stops nothing. So queryTypeMask takes no
 /// part anywhere, while queryMask filters the entities by their query flags.
+///
+/// Each entity's triangles are kept in world space until it moves or its mesh changes. A mesh whose vertex buffer is
+/// rewritten in place, as the rain-and-ripple surface's is, does not count as changed: rays keep meeting its old
+/// triangles until ReInitSceneQuery. Nothing in the game is such a mesh while the pond is never started.
 class CollisionTools {
 public:
     /// The terrain is borrowed; it gives the ground height to calculateY.

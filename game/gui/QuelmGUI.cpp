@@ -12,6 +12,7 @@
 #include <OgreTextureManager.h>
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -129,11 +130,12 @@ void QuelmGUI::Disable() {
     if (!mSheet)
         return;
     const bool wasShown = isShown();
-    enabledSheets.erase(std::remove(enabledSheets.begin(), enabledSheets.end(), mSheet), enabledSheets.end());
-    QuickGUI::SheetManager::getSingleton().destroySheet(mSheet);
-    mSheet = nullptr;
+    // Let go first: if the kit fails, the destructor does not try again.
+    QuickGUI::Sheet* const sheet = std::exchange(mSheet, nullptr);
     mControlPanel = nullptr;
     m_Background = nullptr;
+    enabledSheets.erase(std::remove(enabledSheets.begin(), enabledSheets.end(), sheet), enabledSheets.end());
+    QuickGUI::SheetManager::getSingleton().destroySheet(sheet);
 
     if (wasShown)
         mQuickGUIManager->setActiveSheet(enabledSheets.empty() ? nullptr : enabledSheets.back());

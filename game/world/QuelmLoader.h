@@ -147,7 +147,7 @@ private:
     void placeSpawns(const SpawnFile& file);
     Ogre::Entity* createUniqueEntity(std::string name, const std::string& meshfile);
     void placeSpawn(const SpawnFile& file, Spawn& spawn, Ogre::Entity* entity);
-    Placement placeOnGround(const Spawn& spawn, const Ogre::Entity& entity) const;
+    Placement placeOnGround(const Spawn& spawn, const Ogre::Entity& entity, bool inStaticGeometry) const;
     void putOnNode(Spawn& spawn, MeshDef* def, Ogre::Entity* entity, const Placement& placement);
     void AddTrackedObject(MeshDef* def, Ogre::Entity* entity, Ogre::SceneNode* node);
 

@@ -4,6 +4,7 @@
 
 #include "game/core/Log.h"
 #include "game/world/Arrays.h"
+#include "game/world/EngineError.h"
 #include "game/world/QuelmTerrain.h"
 #include "game/world/Script_EnvironLoader.h"
 #include "kivcore/CKiv_Filename.h"
@@ -14,8 +15,10 @@
 #include <OgreSceneManager.h>
 #include <OgreStaticGeometry.h>
 
+#include <algorithm>
 #include <cmath>
 #include <iostream>
+#include <limits>
 #include <stdexcept>
 
 struct QuelmLoader::SpawnFile {
@@ -37,6 +40,8 @@ namespace {
 /// A static geometry refuses what lies 512,000 units out, and visits every 1000-unit cube that an object's box spans.
 constexpr float FarthestPosition = 450'000;
 constexpr float LargestRadius = 25'000;
+/// On a node of its own the engine takes any finite position and size: it aborts only when one of them is not finite.
+constexpr float LargestFinite = std::numeric_limits<float>::max();
 
 /// A smaller scale counts as 0: a static geometry aborts on a box whose volume, but not its size, comes out as 0.
 constexpr float SmallestScale = 1e-6f;
@@ -66,24 +71,6 @@ void printSpawnError(const std::string& path, const std::string& problem) {
     std::cout << Banner << "spawnloader error - problems reading " << path << ":" << problem << std::endl;
 }
 
-template <class Kind>
-bool is(const std::exception& error) {
-    return dynamic_cast<const Kind*>(&error) != nullptr;
-}
-
-/// The engine's code for what creating an entity can throw. An exception only tells it by its type.
-int errorNumber(const std::exception& error) {
-    if (is<Ogre::InvalidStateException>(error))
-        return Ogre::Exception::ERR_INVALID_STATE;
-    if (is<Ogre::InvalidParametersException>(error))
-        return Ogre::Exception::ERR_INVALIDPARAMS;
-    if (is<Ogre::ItemIdentityException>(error))
-        return Ogre::Exception::ERR_ITEM_NOT_FOUND;
-    if (is<Ogre::FileNotFoundException>(error))
-        return Ogre::Exception::ERR_FILE_NOT_FOUND;
-    return Ogre::Exception::ERR_INTERNAL_ERROR;
-}
-
 void addName(CKiv::Array<CKiv::STRING>& names, const std::string& name) {
     const CKiv::STRING copy(name.c_str());
     names.Add(&copy);
@@ -93,15 +80,21 @@ float toFloat(const CKiv::Value& value) {
     return static_cast<float>(static_cast<double>(value));
 }
 
+/// Toward zero, and held to what an int can take: an entrance on a node of its own may be sunk deeper than that.
+int truncated(float units) {
+    return static_cast<int>(
+        std::clamp<double>(units, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
 Ogre::Quaternion rotationAbout(const Ogre::Vector3& axis, float degrees) {
     if (!std::isfinite(degrees))
         throw std::invalid_argument("a rotation is not finite");
     return {Ogre::Degree(degrees), axis};
 }
 
-void requireWithinReach(const Ogre::Vector3& position) {
+void requireWithinReach(const Ogre::Vector3& position, float farthest) {
     for (size_t axis = 0; axis < 3; ++axis)
-        if (!(std::abs(position[axis]) <= FarthestPosition))
+        if (!(std::abs(position[axis]) <= farthest))
             throw std::invalid_argument("the position is not finite or too far out");
 }
 
@@ -186,15 +179,15 @@ Ogre::Entity* QuelmLoader::createUniqueEntity(std::string name, const std::strin
         entity->setQueryFlags(ENTITY_MASK);
         return entity;
     } catch (const std::exception& error) { // Not all are the engine's own: a picture for a mesh gives a bad_cast.
-        std::cout << Banner << "Error " << errorNumber(error) << " creating Entity " << name << ": " << error.what()
-                  << std::endl;
+        std::cout << Banner << "Error " << engineErrorNumber(error) << " creating Entity " << name << ": "
+                  << error.what() << std::endl;
         return nullptr;
     }
 }
 
 /// If this throws, nothing of the spawn is left but the entity.
 void QuelmLoader::placeSpawn(const SpawnFile& file, Spawn& spawn, Ogre::Entity* entity) {
-    const Placement placement = placeOnGround(spawn, *entity);
+    const Placement placement = placeOnGround(spawn, *entity, file.geometry != nullptr);
     Quelm_Environ entrance;
     if (spawn.bShallowDungeon) {
         entrance.m_Name = std::string(spawn.name);
@@ -208,7 +201,7 @@ void QuelmLoader::placeSpawn(const SpawnFile& file, Spawn& spawn, Ogre::Entity* 
         putOnNode(spawn, spawn.bMeshDef ? file.reader.LocateMeshDef(&spawn) : nullptr, entity, placement);
 
     if (spawn.bShallowDungeon) {
-        const int depth = static_cast<int>(placement.depth);
+        const int depth = truncated(placement.depth);
         if (mp_terrain)
             mp_terrain->PunchEntrance(placement.position, PitRadius, depth);
         mNewEntrances.push_back({entrance, placement.position, depth});
@@ -216,20 +209,23 @@ void QuelmLoader::placeSpawn(const SpawnFile& file, Spawn& spawn, Ogre::Entity* 
 }
 
 /// Throws for numbers that the engine cannot take: most of them would abort the process there.
-QuelmLoader::Placement QuelmLoader::placeOnGround(const Spawn& spawn, const Ogre::Entity& entity) const {
-    if (!(std::abs(spawn.scale) * entity.getBoundingRadius() <= LargestRadius))
+QuelmLoader::Placement QuelmLoader::placeOnGround(const Spawn& spawn, const Ogre::Entity& entity,
+                                                  bool inStaticGeometry) const {
+    const float largestRadius = inStaticGeometry ? LargestRadius : LargestFinite;
+    const float farthest = inStaticGeometry ? FarthestPosition : LargestFinite;
+    if (!(std::abs(spawn.scale) * entity.getBoundingRadius() <= largestRadius))
         throw std::invalid_argument("the scale is not finite or too large");
     const float scale = std::abs(spawn.scale) < SmallestScale ? 0 : spawn.scale;
 
     Ogre::Vector3 position(toFloat(spawn.position.GetX()), toFloat(spawn.position.GetY()),
                            toFloat(spawn.position.GetZ()));
-    requireWithinReach(position);
+    requireWithinReach(position, farthest);
     if (mp_terrain)
         position.y += mp_terrain->GetElevationAtPos(position);
     const float depth =
         spawn.bShallowDungeon ? static_cast<float>(entity.getBoundingBox().getSize().y * (scale * 1.2)) : 0;
     position.y -= depth;
-    requireWithinReach(position);
+    requireWithinReach(position, farthest);
 
     const Ogre::Quaternion yaw = rotationAbout(Ogre::Vector3::UNIT_Y, spawn.ry);
     const Ogre::Quaternion orientation = rotationAbout(Ogre::Vector3::UNIT_X, toFloat(spawn.xzOrientation.GetX())) *

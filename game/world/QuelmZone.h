@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 /// An entity's node is named after the entity, plus this.
@@ -22,10 +23,18 @@ public:
     Quelm_Zone& operator=(const Quelm_Zone&) = delete;
     ~Quelm_Zone();
 
+    /// The first sound of that name, or null.
+    SoundDef* FindSound(const CKiv::STRING& name) const;
+    /// Appends the sound, which the zone then owns. Add sounds only through here, so that FindSound sees them.
+    void AddSound(std::unique_ptr<SoundDef> sound);
+
     CKiv::STRING mName;
     CKiv::Array<CKiv::STRING> mEntityNames{16, 1}; ///< Those on nodes of their own.
     CKiv::Array<CKiv::STRING> mGeometryNames{16, 1};
     CKiv::Array<CKiv::STRING> mBillboardSetNames{16, 1};
     CKiv::Array<SoundDef*> mSounds{16, 1}; ///< Owned.
     std::vector<std::unique_ptr<Display_Object>> mDisplayObjects;
+
+private:
+    std::unordered_map<std::string, SoundDef*> mSoundsByName; ///< The first of each name in mSounds.
 };

@@ -198,7 +198,7 @@ bool Script_EnvironLoader::LoadSound() {
     if (!ReadScriptWord(sound->name) || !ReadScriptWord(sound->wav_filename))
         return false;
     if (!LocateSoundDef(sound->name))
-        adoptRecord(mpZone->mSounds, std::move(sound));
+        mpZone->AddSound(std::move(sound));
     return true;
 }
 
@@ -238,8 +238,5 @@ std::string Script_EnvironLoader::LocateMeshfile(const Spawn* spawn) const {
 }
 
 SoundDef* Script_EnvironLoader::LocateSoundDef(const CKiv::STRING& name) const {
-    for (SoundDef* sound : Each(mpZone->mSounds))
-        if (sound->name == name)
-            return sound;
-    return nullptr;
+    return mpZone->FindSound(name);
 }

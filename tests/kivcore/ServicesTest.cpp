@@ -11,11 +11,10 @@
 #include "kivcore/CKiv_String8.h"
 #include "kivcore/Kiv_DebugStatic.h"
 #include "tests/kivcore/Texts.h"
+#include "tests/support/ElfFile.h"
 
 #include <elf.h>
 
-#include <fstream>
-#include <iterator>
 #include <typeinfo>
 
 using namespace CKiv;
@@ -74,21 +73,11 @@ TEST(DynamicLink, FindsEveryPolymorphicClassOfTheLibrary) {
 
 /// The run paths that a shared library names, each followed by ':'.
 std::string runPathsOf(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    const std::string image{std::istreambuf_iterator<char>(file), {}};
-    const auto& header = *reinterpret_cast<const Elf64_Ehdr*>(image.data());
-    const auto* sections = reinterpret_cast<const Elf64_Shdr*>(image.data() + header.e_shoff);
+    const ElfFile library(path);
     std::string paths;
-    for (const Elf64_Shdr* section = sections; section != sections + header.e_shnum; ++section) {
-        if (section->sh_type != SHT_DYNAMIC)
-            continue;
-        char const* strings = image.data() + sections[section->sh_link].sh_offset;
-        const auto* entry = reinterpret_cast<const Elf64_Dyn*>(image.data() + section->sh_offset);
-        for (; entry->d_tag != DT_NULL; ++entry) {
-            if (entry->d_tag == DT_RUNPATH || entry->d_tag == DT_RPATH)
-                paths += strings + entry->d_un.d_val + std::string(":");
-        }
-    }
+    for (const std::int64_t tag : {DT_RUNPATH, DT_RPATH})
+        for (const std::string& text : library.dynamicTexts(tag))
+            paths += text + ":";
     return paths;
 }
 

@@ -3,14 +3,36 @@
 #include "tests/game/core/Keys.h"
 #include "tests/support/game/GameTest.h"
 
+#include <OISInputManager.h>
 #include <OgreMaterialManager.h>
 #include <OgreOverlay.h>
 #include <OgreOverlayElement.h>
 #include <OgreOverlayManager.h>
+#include <dlfcn.h>
 #include <gmock/gmock.h>
+
+#include <stdexcept>
 
 using Ogre::Vector2;
 using Ogre::Vector3;
+
+namespace {
+
+int inputSystemsMade = 0;
+
+} // namespace
+
+// Counts the input systems that the game makes, and hands each request on to the input library.
+OIS::InputManager* OIS::InputManager::createInputSystem(ParamList& parameters) {
+    using Create = InputManager* (*)(ParamList&);
+    static const auto create = reinterpret_cast<Create>(
+        dlsym(RTLD_NEXT, "_ZN3OIS12InputManager17createInputSystemERSt8multimapINSt7__cxx1112basic_stringIcSt11char_"
+                         "traitsIcESaIcEEES7_St4lessIS7_ESaISt4pairIKS7_S7_EEE"));
+    if (!create)
+        throw std::runtime_error("the input library has no createInputSystem");
+    ++inputSystemsMade;
+    return create(parameters);
+}
 
 namespace {
 
@@ -194,6 +216,15 @@ TEST_F(FrameListenerTest, ResizingTheWindowKeepsThePictureAndTheMouseInShape) {
     ASSERT_TRUE(renderUntil([&] { return app.mWindow->getWidth() == 1000; }));
     EXPECT_EQ(listener().mMouse->getMouseState().width, 1000);
     EXPECT_FLOAT_EQ(app.mCamera->getAspectRatio(), 2);
+}
+
+TEST_F(FrameListenerTest, StartUpMakesOneInputSystemAndEachChangeOfModeOneMore) {
+    EXPECT_EQ(inputSystemsMade, 1);
+    EXPECT_FALSE(listener().mKeyboard->buffered());
+
+    openBrowser();
+    EXPECT_EQ(inputSystemsMade, 2);
+    EXPECT_TRUE(listener().mKeyboard->buffered());
 }
 
 TEST_F(FrameListenerTest, ClosingTheWindowEndsTheLoopAndReleasesTheInput) {

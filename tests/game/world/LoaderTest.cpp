@@ -177,11 +177,15 @@ TEST_F(LoaderTest, AMeshThatCannotBeLoadedEndsItsFileOnly) {
 
 TEST_F(LoaderTest, ASpawnWithImpossibleNumbersIsSkipped) {
     switchTerrainOn();
-    for (const std::string category : {"movable", "static"}) {
-        for (const std::string line :
-             {"Position (nan,0,0)", "Position (0,-inf,0)", "Position (0,0,1e7)", "Position (1e38,0,0)", "Rotation inf",
-              "Rotation 1e300", "Orientation (0,nan)", "Scale nan", "Scale 40000", "Scale 1e30", "MeshDef unknown"}) {
-            SCOPED_TRACE(category + ": " + line);
+    // What the engine refuses on a node of its own; a static geometry refuses more.
+    const std::vector<std::string> impossible = {"Position (nan,0,0)", "Position (0,-inf,0)", "Rotation inf",
+                                                 "Rotation 1e300",     "Orientation (0,nan)", "Scale nan",
+                                                 "Scale 1e38",         "MeshDef unknown"};
+    std::vector<std::string> tooLarge = impossible;
+    tooLarge.insert(tooLarge.end(), {"Position (0,0,1e7)", "Position (1e38,0,0)", "Scale 40000", "Scale 1e30"});
+    for (const auto& [category, lines] : {std::pair{"movable", impossible}, std::pair{"static", tooLarge}}) {
+        for (const std::string& line : lines) {
+            SCOPED_TRACE(category + (": " + line));
             write(category, category,
                   "Entity bad { Mesh post.mesh ShallowDungeon " + line + " }\nEntity good { Mesh post.mesh }");
             clearLog();
@@ -203,13 +207,29 @@ TEST_F(LoaderTest, ExtremeButPossibleSpawnsArePlacedAndDrawn) {
         Entity far { Mesh post.mesh Scale 2000 Position (-449000,449000,449000) }
         Entity flat { MeshDef oak Scale 0 Position (100,0,200) }
         )" + Oak;
-    write("z", "movable", text);
+    // Only a static geometry has to refuse these.
+    const std::string onNodes = R"(
+        Entity out { Mesh post.mesh Position (0,0,1e7) }
+        Entity huge { Mesh post.mesh Scale 40000 }
+        Entity edge { Mesh post.mesh Scale 3e37 Position (3e38,-3e38,3e38) Orientation (45,45) Rotation 45 }
+        Entity deep { Mesh post.mesh Scale 1e30 Position (1e38,0,0) ShallowDungeon }
+        )";
+    write("z", "movable", text + onNodes);
     write("y", "static", text);
     EXPECT_TRUE(load("y"));
     EXPECT_EQ(printed, "");
     EXPECT_TRUE(load("z"));
     EXPECT_EQ(printed, "");
+    for (char const* name : {"out", "huge", "edge", "deep"})
+        EXPECT_TRUE(scene->hasSceneNode(name + NodeSuffix)) << name;
     loader->Enable_Sky(true);
+    EXPECT_TRUE(renderFrames(2));
+
+    switchTerrainOn(); // Its pit can't be that deep.
+    write("x", "movable", "Entity deeper { Mesh post.mesh Scale 1e30 Position (300,0,300) ShallowDungeon }");
+    EXPECT_TRUE(load("x"));
+    EXPECT_EQ(printed, "");
+    EXPECT_TRUE(scene->hasSceneNode("deeperNode"));
     EXPECT_TRUE(renderFrames(2));
 }
 
