@@ -8,7 +8,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
+#include <new>
 #include <optional>
+#include <utility>
 
 namespace CKiv {
 namespace {
@@ -59,8 +62,10 @@ public:
             else
                 scanCharacter();
         }
-        va_end(m_arguments);
     }
+    FormatScan(const FormatScan&) = delete;
+    FormatScan& operator=(const FormatScan&) = delete;
+    ~FormatScan() { va_end(m_arguments); }
 
     std::size_t estimate() const { return m_estimate; }
     char const* portableFormat() const { return m_portable.c_str(); }
@@ -196,28 +201,37 @@ private:
     std::size_t m_estimate = 0;
 };
 
-int printInto(std::string& text, char const* format, va_list arguments) {
+/// A block of the C heap, which reports a refusal by null rather than by an exception.
+using Block = std::unique_ptr<char, decltype(&std::free)>;
+
+int printInto(char* text, std::size_t room, char const* format, va_list arguments) {
     const Platform::NeutralLocale neutral;
     va_list copy;
     va_copy(copy, arguments);
-    const int length = std::vsnprintf(text.data(), text.size() + 1, format, copy);
+    const int length = std::vsnprintf(text, room, format, copy);
     va_end(copy);
     return length;
 }
 
-/// The formatted text, unless the runtime library refuses it or no string could hold it.
-std::optional<std::string> print(const FormatScan& scan, va_list arguments) {
+/// The formatted text and its length, unless the runtime library refuses it, the heap refuses the room for it, or no
+/// string could hold it.
+std::optional<std::pair<Block, std::size_t>> print(const FormatScan& scan, va_list arguments) {
     constexpr std::size_t Limit = CKiv_ReferencedAllocation::MaxBytes;
     if (scan.estimate() >= Limit)
         return std::nullopt;
-    std::string text(scan.estimate(), '\0');
-    const int length = printInto(text, scan.portableFormat(), arguments);
+    Block text(static_cast<char*>(std::malloc(scan.estimate() + 1)), &std::free);
+    if (!text)
+        return std::nullopt;
+    const int length = printInto(text.get(), scan.estimate() + 1, scan.portableFormat(), arguments);
     if (length < 0 || static_cast<std::size_t>(length) >= Limit)
         return std::nullopt;
-    text.resize(length);
-    if (text.size() > scan.estimate())
-        printInto(text, scan.portableFormat(), arguments);
-    return text;
+    if (static_cast<std::size_t>(length) > scan.estimate()) {
+        text.reset(static_cast<char*>(std::malloc(static_cast<std::size_t>(length) + 1)));
+        if (!text)
+            return std::nullopt;
+        printInto(text.get(), static_cast<std::size_t>(length) + 1, scan.portableFormat(), arguments);
+    }
+    return std::pair{std::move(text), static_cast<std::size_t>(length)};
 }
 
 } // namespace
@@ -231,11 +245,16 @@ bool STRING::Format(char const* format, ...) {
 }
 
 bool STRING::FormatV(char const* format, va_list arguments) {
-    const FormatScan scan(format ? format : "", arguments);
-    // The text is made apart from this string, into which the format or an argument may point.
-    const std::optional<std::string> text = print(scan, arguments);
-    return text && WriteTail(0, text->data(), text->size(), std::max(scan.estimate(), text->size()) + 1) &&
-           ReleaseBuffer();
+    try {
+        const FormatScan scan(format ? format : "", arguments);
+        // The text is made apart from this string, into which the format or an argument may point.
+        const auto text = print(scan, arguments);
+        return text && WriteTail(0, text->first.get(), text->second, std::max(scan.estimate(), text->second) + 1) &&
+               ReleaseBuffer();
+    } catch (const std::bad_alloc&) {
+        // The walk over the format keeps a respelt copy of it.
+        return false;
+    }
 }
 
 } // namespace CKiv
