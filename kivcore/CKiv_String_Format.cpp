@@ -32,11 +32,12 @@ struct SizePrefix {
 
 // The first match counts, and the last row always matches.
 constexpr SizePrefix SizePrefixes[] = {
-    {"I64", "ll", ArgumentSize::LongLong}, {"I32", "", ArgumentSize::Plain},     {"I", "z", ArgumentSize::Long},
-    {"ll", "ll", ArgumentSize::LongLong},  {"j", "j", ArgumentSize::LongLong},   {"l", "l", ArgumentSize::Long},
-    {"z", "z", ArgumentSize::Long},        {"t", "t", ArgumentSize::Long},       {"hh", "hh", ArgumentSize::Narrow},
-    {"h", "h", ArgumentSize::Narrow},      {"L", "L", ArgumentSize::LongDouble}, {"F", "", ArgumentSize::Plain},
-    {"N", "", ArgumentSize::Plain},        {"", "", ArgumentSize::Plain},
+    {"I64", "ll", ArgumentSize::LongLong}, {"I32", "", ArgumentSize::Plain},    {"I", "z", ArgumentSize::Long},
+    {"ll", "ll", ArgumentSize::LongLong},  {"q", "ll", ArgumentSize::LongLong}, {"j", "j", ArgumentSize::LongLong},
+    {"l", "l", ArgumentSize::Long},        {"z", "z", ArgumentSize::Long},      {"Z", "z", ArgumentSize::Long},
+    {"t", "t", ArgumentSize::Long},        {"hh", "hh", ArgumentSize::Narrow},  {"h", "h", ArgumentSize::Narrow},
+    {"L", "L", ArgumentSize::LongDouble},  {"F", "", ArgumentSize::Plain},      {"N", "", ArgumentSize::Plain},
+    {"", "", ArgumentSize::Plain},
 };
 
 struct Conversion {
