@@ -40,6 +40,8 @@ public:
 
 private:
     void* m_previous;
+    /// The locale in force while this lives; null when none could be made, and nothing was changed.
+    void* m_neutral;
 };
 
 } // namespace CKiv::Platform

@@ -39,11 +39,6 @@ int openUnlessFolder(const std::string& path, int flags) {
     return NoFile;
 }
 
-locale_t neutralLocale() {
-    static const locale_t locale = ::newlocale(LC_ALL_MASK, "C", nullptr);
-    return locale;
-}
-
 } // namespace
 
 int OpenFile(char const* path, bool readOnly) {
@@ -121,10 +116,25 @@ std::tm UtcNow() {
     return calendar;
 }
 
-NeutralLocale::NeutralLocale() : m_previous(::uselocale(neutralLocale())) {}
+// Only the numbers are neutral: characters and texts keep the program's encoding, so that wide text still converts.
+NeutralLocale::NeutralLocale() : m_previous(nullptr), m_neutral(nullptr) {
+    const locale_t current = ::duplocale(::uselocale(nullptr));
+    if (!current)
+        return;
+    const locale_t neutral = ::newlocale(LC_NUMERIC_MASK, "C", current);
+    if (!neutral) {
+        ::freelocale(current);
+        return;
+    }
+    m_neutral = neutral;
+    m_previous = ::uselocale(neutral);
+}
 
 NeutralLocale::~NeutralLocale() {
+    if (!m_neutral)
+        return;
     ::uselocale(static_cast<locale_t>(m_previous));
+    ::freelocale(static_cast<locale_t>(m_neutral));
 }
 
 } // namespace CKiv::Platform

@@ -92,4 +92,11 @@ TEST_F(DecimalComma, ChangesNeitherPrintingNorParsing) {
     EXPECT_EQ(std::to_string(2.5), "2,500000") << "the program's own locale must still be in force";
 }
 
+TEST(StringFormat, KeepsTheProgramsCharacterEncoding) {
+    ASSERT_NE(std::setlocale(LC_ALL, "C.UTF-8"), nullptr);
+    const std::string cafe = format("%ls|%lc|%.1f", L"caf\u00e9", L'\u00e9', 2.5).c_str();
+    std::setlocale(LC_ALL, "C");
+    EXPECT_EQ(cafe, "caf\xC3\xA9|\xC3\xA9|2.5");
+}
+
 } // namespace
