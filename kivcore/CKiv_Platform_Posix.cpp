@@ -28,12 +28,23 @@ auto uninterrupted(Call call) {
     return result;
 }
 
-int openUnlessFolder(const std::string& path, int flags) {
-    const int file = uninterrupted([&] { return ::open(path.c_str(), flags | O_CLOEXEC, S_IRUSR | S_IWUSR); });
+bool isFolder(const struct stat& status) {
+    return S_ISDIR(status.st_mode);
+}
+
+bool isPlainFile(const struct stat& status) {
+    return S_ISREG(status.st_mode);
+}
+
+/// Opens without waiting (a pipe would wait for a writer), then keeps only what `acceptable` allows.
+int openIf(const std::string& path, int flags, bool (*acceptable)(const struct stat&)) {
+    const int file =
+        uninterrupted([&] { return ::open(path.c_str(), flags | O_CLOEXEC | O_NONBLOCK, S_IRUSR | S_IWUSR); });
     if (file < 0)
         return NoFile;
     struct stat status;
-    if (::fstat(file, &status) == 0 && !S_ISDIR(status.st_mode))
+    if (::fstat(file, &status) == 0 && acceptable(status) &&
+        ::fcntl(file, F_SETFL, ::fcntl(file, F_GETFL) & ~O_NONBLOCK) == 0)
         return file;
     CloseFile(file);
     return NoFile;
@@ -44,9 +55,10 @@ int openUnlessFolder(const std::string& path, int flags) {
 int OpenFile(char const* path, bool readOnly) {
     const std::string native = nativePath(path);
     if (readOnly)
-        return openUnlessFolder(native, O_RDONLY);
+        return openIf(native, O_RDONLY, isPlainFile);
     for (int flags : {O_RDWR, O_RDWR | O_APPEND, O_RDWR | O_CREAT}) {
-        if (const int file = openUnlessFolder(native, flags); file != NoFile)
+        if (const int file = openIf(native, flags, [](const struct stat& status) { return !isFolder(status); });
+            file != NoFile)
             return file;
     }
     return NoFile;
