@@ -17,7 +17,8 @@ enum SYNTAX_ERROR_TYPE : int { SYNTAX_WARNING, SYNTAX_ERROR, CONSTRUCTION_ERROR 
 /// input the reading operations return false.
 ///
 /// There are two kinds of comment. A midline comment runs from its marker ("%%" unless set otherwise) to the end of
-/// the line; the marker counts wherever it stands, in quotes and in an enclosed comment too. An enclosed comment, as
+/// the line; the marker counts wherever it stands, in quotes and in an enclosed comment too (a C reader's only outside
+/// them). An enclosed comment, as
 /// in C, is noticed at the start of a line and directly after a character that was read on its own; word reading takes
 /// one inside a line for text. Removed comments gather in a cache, which grows until `GetCommentCache` takes it.
 class Script : public Phrase, public Script_Text {
@@ -138,6 +139,8 @@ protected:
     int m_i_midlineCommentPos = -1;
     bool m_b_showErrors = true;
     bool m_b_showWarnings = true;
+    /// Whether the midline marker counts only outside quotes and enclosed comments, as in C source.
+    bool m_b_midlineMarkerInCodeOnly = false;
 
 private:
     bool ReadCleanLine(CKiv::STRING& line);

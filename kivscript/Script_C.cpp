@@ -52,6 +52,7 @@ Script_C::~Script_C() {
 
 void Script_C::construct() {
     SetMidlineCommentIndicator("//");
+    m_b_midlineMarkerInCodeOnly = true;
     DetectWorkingFolder();
 }
 

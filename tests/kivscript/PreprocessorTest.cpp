@@ -81,6 +81,17 @@ TEST(Preprocessor, ExpandsMacros) {
     EXPECT_EQ(preprocess("DEBUG LEVEL NAME", "DEBUG;;LEVEL=3; NAME=\"x y\""), "1 3 x y|");
 }
 
+TEST(Preprocessor, AMidlineCommentStartsOnlyOutsideQuotesAndComments) {
+    const std::pair<char const*, char const*> cases[] = {
+        {"/* licence\n   <https://www.gnu.org/licenses/>.  */\n#define X 1\nX", "1|"},
+        {"a /* b // c */ X // d\n#define X 1\nX", "a /* b // c */ X |1|"},
+        {"s = \"http://x\"; // note\nc = '/'; // note", "s = \"http://x\"; |c = '/'; |"},
+        {"q = \"\\\"//\"; // note", "q = \"\\\"//\"; |"},
+    };
+    for (const auto& [input, expected] : cases)
+        EXPECT_EQ(preprocess(input), expected) << input;
+}
+
 TEST(Preprocessor, WordsAreReadPastALineThatExpandsToNothing) {
     Source source("a\nNONE\nNONE b", "NONE=");
     EXPECT_EQ(words(source), (Texts{"a", "b"}));
