@@ -283,12 +283,24 @@ void Script_C::DropKeptComment() {
     CutAt(start);
 }
 
+/// The next character of source text. A line that begins with '#' is a directive, which is never joined to source
+/// text: then `c` is that '#', and the line stays as it is for `ProcessDirective`.
+bool Script_C::ReadAheadSourceCharacter(char& c) {
+    while (AtEOL()) {
+        if (!ReadAheadScript_Character_NoDefines(c))
+            return false;
+        if (c == '#')
+            return true;
+    }
+    return ReadAheadScript_Character(c);
+}
+
 bool Script_C::ReadSourceLine(STRING& out, char& c) {
     const STRING ends("{;");
     if (!ReadScriptWord(out, ends))
         return false;
-    for (STRING piece; ReadAheadScript_Character(c);) {
-        if (c == '{' || c == ';')
+    for (STRING piece; ReadAheadSourceCharacter(c);) {
+        if (c == '{' || c == ';' || c == '#')
             return true;
         if (!ReadScriptWord(piece, ends))
             return false;

@@ -98,6 +98,7 @@ public:
     /// strings and comments too, but not in a character literal. Afterwards comments and white space are skipped.
     bool ReadBetweenBrackets(CKiv::STRING& out);
     /// The text up to the next '{' or ';', over as many lines as it takes. `c` is that character, which stays unread.
+    /// A directive line ends the text before it: `c` is then its '#', and the line is left for `ProcessDirective`.
     bool ReadSourceLine(CKiv::STRING& out, char& c);
 
 protected:
@@ -123,6 +124,7 @@ private:
     };
 
     bool BufferRawLine();
+    bool ReadAheadSourceCharacter(char& c);
     void SubstituteOnce();
     CKiv::STRING ReadDirectiveText();
     bool TestCondition(E_C_IFDEF type, Phrase condition);

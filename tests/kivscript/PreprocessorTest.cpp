@@ -133,6 +133,12 @@ TEST(Preprocessor, JoinsSourceLinesWithoutFusingWords) {
     EXPECT_EQ(end, '{');
     source.SkipScript_Character();
     EXPECT_FALSE(source.ReadSourceLine(text, end));
+
+    Source cut("DECLARE\n  #define X 1\nX;");
+    EXPECT_TRUE(cut.ReadSourceLine(text, end));
+    EXPECT_EQ(str(text), "DECLARE");
+    EXPECT_EQ(end, '#');
+    EXPECT_EQ(preprocess(cut), "1;|");
 }
 
 class Includes : public testing::Test {
