@@ -85,8 +85,9 @@ bool Script_C::ReadAheadScript_Character_NoDefines(char& c) {
 bool Script_C::ProcessDirective() {
     SkipScript_Character();
     SkipWhiteSpace();
+    // A name such as the one in "#include<stdio.h>" ends where the include name begins.
     STRING word;
-    if (AtEOL() || !ReadScriptWord(word))
+    if (AtEOL() || !ReadScriptWord(word, m_cs_deliminators + "<\""))
         return false;
 
     for (const auto& [name, type] : Conditionals) {

@@ -161,6 +161,16 @@ TEST_F(Includes, AreSoughtBesideTheIncludingFileAndThenOnThePath) {
                 HasSubstr("SYNTAX Warning @line #2 col #0 (src/main.c):\n           *** Popped Back to top."));
 }
 
+TEST_F(Includes, MayFollowTheDirectiveDirectlyAndMayBeAbsolute) {
+    folder.write("src/e.h", "src-e");
+    folder.write("abs/x.h", "abs-x");
+    const std::string absolute = (folder.path() / "abs/x.h").string();
+    folder.write("src/main.c", "#include<e.h>\n#include\"" + absolute + "\"\nend");
+    CKiv::Stream file(CKiv::Filename("src/main.c"), true);
+    Script_C source(file, "", "", "");
+    EXPECT_THAT(printed([&] { EXPECT_EQ(preprocess(source), "src-e|abs-x|end|"); }), testing::Not(HasSubstr("ERROR")));
+}
+
 TEST_F(Includes, OfATextInMemoryAreSoughtInTheCurrentFolder) {
     folder.write("sub/first.h", "first // not cached");
     folder.write("my file.h", std::string("w\0i\0d\0e\0", 8));
