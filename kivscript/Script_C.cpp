@@ -262,7 +262,7 @@ bool Script_C::ReadBlock(STRING& out) {
     unsigned depth = 0;
     bool closed = false;
     for (char c = '\0'; !closed && ReadScript_Character(c); block += c) {
-        const bool literal = !block.empty() && block.back() == '\'' && Peek() == '\'';
+        const bool literal = !block.empty() && block.back() == '\'';
         if (c == '{' && !literal)
             ++depth;
         else if (c == '}' && !literal)

@@ -112,12 +112,20 @@ TEST(Preprocessor, ExpansionIsBounded) {
 }
 
 TEST(Preprocessor, ReadsABracedBlockAsItStands) {
-    Source source("  { a {'}', 'b'} // c\n  X /* d */ } rest // note\nnext", "X=1");
+    Source source("  { a {'}', 'b' } // c\n  X /* d */ } rest // note\nnext", "X=1");
     STRING block;
     EXPECT_TRUE(source.ReadBetweenBrackets(block));
-    EXPECT_EQ(str(block), "{ a {'}', 'b'} // c\n  X /* d */ }");
+    EXPECT_EQ(str(block), "{ a {'}', 'b' } // c\n  X /* d */ }");
     source.SkipWhiteSpace();
     EXPECT_EQ(words(source), (Texts{"rest", "next"}));
+
+    // A brace directly after a single quote never counts, whatever follows it.
+    for (const auto& [input, expected] :
+         {std::pair{"{ s = \"'{\"; } rest", "{ s = \"'{\"; }"}, {"{ c = 'x'} }", "{ c = 'x'} }"}}) {
+        block.Empty();
+        EXPECT_TRUE(Source(input).ReadBetweenBrackets(block)) << input;
+        EXPECT_EQ(str(block), expected);
+    }
 
     EXPECT_FALSE(Source("{ {}").ReadBetweenBrackets(block));
     EXPECT_THAT(printed([&] { EXPECT_FALSE(Source("x {}").ReadBetweenBrackets(block)); }),
