@@ -37,6 +37,52 @@ bool isNumber(const STRING& text) {
     return text.GetAt(0) >= '0' && text.GetAt(0) <= '9';
 }
 
+/// Follows a block's characters through comments and literals, so that only the braces of code count.
+class CodeScanner {
+public:
+    /// Takes the next character; true when it stands in code and is no mark that opens a comment or a literal.
+    bool IsCode(char c) {
+        const char previous = std::exchange(m_previous, c);
+        switch (m_state) {
+        case State::Code:
+            if (previous == '/' && (c == '/' || c == '*')) {
+                m_state = c == '/' ? State::LineComment : State::BlockComment;
+                m_previous = '\0'; // "/*/" does not close the comment.
+                return false;
+            }
+            if (c == '"' || c == '\'') {
+                m_state = State::Literal;
+                m_quote = c;
+                return false;
+            }
+            return true;
+        case State::LineComment:
+            m_state = c == '\n' ? State::Code : m_state;
+            return false;
+        case State::BlockComment:
+            m_state = previous == '*' && c == '/' ? State::Code : m_state;
+            return false;
+        case State::Literal:
+            if (m_escaped)
+                m_escaped = false;
+            else if (c == '\\')
+                m_escaped = true;
+            else if (c == m_quote || c == '\n')
+                m_state = State::Code;
+            return false;
+        }
+        return false;
+    }
+
+private:
+    enum class State { Code, LineComment, BlockComment, Literal };
+
+    State m_state = State::Code;
+    char m_previous = '\0';
+    char m_quote = '\0';
+    bool m_escaped = false;
+};
+
 } // namespace
 
 Script_C::Script_C(CKiv::Stream& stream, const STRING& includePaths, const STRING& ignoreList, const STRING& defines)
@@ -259,13 +305,17 @@ bool Script_C::ReadBetweenBrackets(STRING& out) {
 
 bool Script_C::ReadBlock(STRING& out) {
     std::string block;
+    CodeScanner scanner;
     unsigned depth = 0;
     bool closed = false;
     for (char c = '\0'; !closed && ReadScript_Character(c); block += c) {
-        const bool literal = !block.empty() && block.back() == '\'';
-        if (c == '{' && !literal)
+        // A brace directly after a single quote never counts, even after one that closes a character literal.
+        const bool afterQuote = !block.empty() && block.back() == '\'';
+        if (!scanner.IsCode(c) || afterQuote)
+            continue;
+        if (c == '{')
             ++depth;
-        else if (c == '}' && !literal)
+        else if (c == '}')
             closed = --depth == 0;
     }
     out += stringOf(block);

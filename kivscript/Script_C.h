@@ -94,8 +94,9 @@ public:
     /// Makes the folder of the current source, if that is a file, the first place to look for includes.
     void DetectWorkingFolder();
 
-    /// Appends the block whose '{' comes next, with its braces, comments and a LF for each line end. Braces count in
-    /// strings and comments too, but not in a character literal. Afterwards comments and white space are skipped.
+    /// Appends the block whose '{' comes next, with its braces, comments and a LF for each line end. Only the braces
+    /// of code count: not those in comments, strings and character literals, nor one directly after a single quote.
+    /// Afterwards comments and white space are skipped.
     bool ReadBetweenBrackets(CKiv::STRING& out);
     /// The text up to the next '{' or ';', over as many lines as it takes. `c` is that character, which stays unread.
     /// A directive line ends the text before it: `c` is then its '#', and the line is left for `ProcessDirective`.

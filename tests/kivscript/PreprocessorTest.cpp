@@ -119,9 +119,11 @@ TEST(Preprocessor, ReadsABracedBlockAsItStands) {
     source.SkipWhiteSpace();
     EXPECT_EQ(words(source), (Texts{"rest", "next"}));
 
-    // A brace directly after a single quote never counts, whatever follows it.
+    // Braces in comments and literals never count, nor one directly after a single quote.
     for (const auto& [input, expected] :
-         {std::pair{"{ s = \"'{\"; } rest", "{ s = \"'{\"; }"}, {"{ c = 'x'} }", "{ c = 'x'} }"}}) {
+         {std::pair{"{ s = \"'{\"; } rest", "{ s = \"'{\"; }"},
+          {"{ c = 'x'} }", "{ c = 'x'} }"},
+          {"{ /* \\{ */ s = \"}\\\"}\"; // }\n c = '}'; } rest", "{ /* \\{ */ s = \"}\\\"}\"; // }\n c = '}'; }"}}) {
         block.Empty();
         EXPECT_TRUE(Source(input).ReadBetweenBrackets(block)) << input;
         EXPECT_EQ(str(block), expected);
