@@ -232,8 +232,11 @@ bool Script_C::ReadUndefDirective() {
     STRING name;
     if (AtEOL() || !ReadScriptWord(name))
         return false;
-    if (unsigned index = 0; LocateDefine(name, index))
+    if (unsigned index = 0; LocateDefine(name, index)) {
+        m_defineIndex.erase(viewOf(name));
         m_defines.RemoveAt(static_cast<int>(index));
+        --m_u_indexedDefines;
+    }
     return true;
 }
 
@@ -251,16 +254,21 @@ void Script_C::AddDefines(const STRING& list) {
 }
 
 void Script_C::AddDefine(const STRING& name, const STRING& substitute, const STRING& args) {
-    if (unsigned index = 0; name == substitute || LocateDefine(name, index))
+    if (name == substitute || FindDefine(viewOf(name)))
         return;
     C_Define macro(name, substitute);
     macro.SetArgumentString(args);
-    m_defines.Add(&macro);
+    if (!m_defines.Add(&macro))
+        return;
+    const C_Define* added = m_defines.GetLast();
+    m_defineIndex.emplace(viewOf(added->m_cs_defname), added);
+    ++m_u_indexedDefines;
 }
 
 bool Script_C::LocateDefine(const STRING& name, unsigned int& index) {
-    for (unsigned candidate = 0; candidate < m_defines.GetCount(); ++candidate) {
-        if (m_defines[candidate]->m_cs_defname == name) {
+    const C_Define* macro = FindDefine(viewOf(name));
+    for (unsigned candidate = 0; macro && candidate < m_defines.GetCount(); ++candidate) {
+        if (m_defines[candidate] == macro) {
             index = candidate;
             return true;
         }
@@ -268,11 +276,28 @@ bool Script_C::LocateDefine(const STRING& name, unsigned int& index) {
     return false;
 }
 
+const C_Define* Script_C::FindDefine(std::string_view name) {
+    IndexDefines();
+    const auto found = m_defineIndex.find(name);
+    return found == m_defineIndex.end() ? nullptr : found->second;
+}
+
+void Script_C::IndexDefines() {
+    if (m_u_indexedDefines == m_defines.GetCount())
+        return;
+    m_defineIndex.clear();
+    unsigned long cursor = m_defines.StartIteration();
+    while (const C_Define* macro = m_defines.GetNext(cursor))
+        m_defineIndex.emplace(viewOf(macro->m_cs_defname), macro);
+    m_u_indexedDefines = m_defines.GetCount();
+}
+
 void Script_C::SubstituteDefines() {
     if (!m_b_skipComments)
         return;
     m_b_lineSubstituted = true;
-    const std::string expanded = MacroExpander(m_defines).Expand(Unread());
+    const std::string expanded =
+        MacroExpander([this](std::string_view name) { return FindDefine(name); }).Expand(Unread());
     if (expanded == Unread())
         return;
 

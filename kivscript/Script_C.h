@@ -2,6 +2,8 @@
 
 #include "kivscript/CKivScript_Source.h"
 
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace CKivScript {
@@ -133,8 +135,16 @@ private:
     bool ReadBlock(CKiv::STRING& out);
     void DropKeptComment();
 
+    /// The macro of a name, the first of its definitions; null when there is none.
+    const C_Define* FindDefine(std::string_view name);
+    void IndexDefines();
+
     std::vector<SourceSettings> m_settingsStack;
     bool m_b_lineSubstituted = false;
+    /// The macros by name, over as many as `m_defines` held when it was last brought up to date. Emptying the list,
+    /// or any change of its count made without `AddDefine` or "#undef", makes it build afresh.
+    std::unordered_map<std::string_view, const C_Define*> m_defineIndex;
+    unsigned m_u_indexedDefines = 0;
 };
 
 } // namespace CKivScript

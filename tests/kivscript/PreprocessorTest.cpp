@@ -69,6 +69,7 @@ TEST(Preprocessor, ExpandsMacros) {
         {"#define T unsigned  int /* a\nb */\nT x", "unsigned  int x|"},
         {"#define S \"/* kept */\" // note\nS", "\"/* kept */\"|"},
         {"#define A 1\n#define A 2\nA\n#undef A\nA", "1|A|"},
+        {"#define A 1\n#define B A\n#undef A\n#define A 3\nB A", "1 3|"},
         {"#define A A\n#define A 2\nA", "2|"},
         {"#define A B\n#define B 1\\\n+2\nA", "1+2|"},
         {"#define NONE\nNONE x\nNONE\ny", "x|y|"},
