@@ -8,6 +8,9 @@
 #include <utility>
 #include <vector>
 
+// The library's own: neither installed nor exported.
+#pragma GCC visibility push(hidden)
+
 namespace CKivScript {
 
 /// Expands the macros of one line for `Script_C`. Time, depth and growth are bounded whatever the macros are: a name
@@ -47,3 +50,5 @@ private:
 };
 
 } // namespace CKivScript
+
+#pragma GCC visibility pop
