@@ -97,6 +97,7 @@ public:
     /// Reads one word as a number. A sign is among the default delimiters: "-5" gives 0 and stays unread.
     bool ReadScript_Number(CKiv::Value& value);
     /// "(x, y)" and "(x, y, z)", in single precision. A missing number is 0, but y is 1 in a list without a comma.
+    /// Blanks may stand before a comma as well as after it.
     bool ReadScript_ArgumentList_2dPair(CKiv::Size2d& pair);
     bool ReadScript_ArgumentList_2dPair(CKiv::Size2dU& pair);
     bool ReadScript_ArgumentList_3dTriplet(CKiv::Position3d& position);
