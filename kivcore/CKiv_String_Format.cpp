@@ -52,11 +52,20 @@ bool isOneOf(char c, std::string_view set) {
     return set.find(c) != std::string_view::npos;
 }
 
+/// A copy of a list of arguments, ended also when the walk over the format throws.
+struct ArgumentsCopy {
+    explicit ArgumentsCopy(va_list original) { va_copy(arguments, original); }
+    ArgumentsCopy(const ArgumentsCopy&) = delete;
+    ArgumentsCopy& operator=(const ArgumentsCopy&) = delete;
+    ~ArgumentsCopy() { va_end(arguments); }
+
+    va_list arguments;
+};
+
 /// One walk over a format and a copy of its arguments.
 class FormatScan {
 public:
-    FormatScan(char const* format, va_list arguments) : m_next(format) {
-        va_copy(m_arguments, arguments);
+    FormatScan(char const* format, va_list arguments) : m_next(format), m_copy(arguments) {
         while (*m_next) {
             if (*m_next == '%' && m_next[1] != '%')
                 scanConversion();
@@ -64,9 +73,6 @@ public:
                 scanCharacter();
         }
     }
-    FormatScan(const FormatScan&) = delete;
-    FormatScan& operator=(const FormatScan&) = delete;
-    ~FormatScan() { va_end(m_arguments); }
 
     std::size_t estimate() const { return m_estimate; }
     char const* portableFormat() const { return m_portable.c_str(); }
@@ -120,7 +126,7 @@ private:
 
     int scanNumber() {
         if (takeIf('*'))
-            return va_arg(m_arguments, int);
+            return va_arg(m_copy.arguments, int);
         std::string digits;
         while (isOneOf(*m_next, "0123456789"))
             digits += take();
@@ -140,7 +146,7 @@ private:
     std::size_t consumeItem(char type, const Conversion& conversion) {
         const std::size_t numberWidth = conversion.width + conversion.extraDigits;
         if (isOneOf(type, "cC")) {
-            va_arg(m_arguments, int);
+            va_arg(m_copy.arguments, int);
             return textRoom(CharacterRoom, conversion);
         }
         if (isOneOf(type, "sS"))
@@ -154,7 +160,7 @@ private:
             return std::max(FloatRoom, type == 'f' ? conversion.extraDigits + FixedPointDigits : numberWidth);
         }
         if (isOneOf(type, "pn"))
-            va_arg(m_arguments, void*);
+            va_arg(m_copy.arguments, void*);
         return type == 'p' ? std::max(IntegerRoom, numberWidth) : 0;
     }
 
@@ -163,7 +169,7 @@ private:
     }
 
     std::size_t consumeText(const Conversion& conversion) {
-        const void* text = va_arg(m_arguments, const void*);
+        const void* text = va_arg(m_copy.arguments, const void*);
         if (!text)
             return NullTextRoom;
         // With a precision the text need not be terminated.
@@ -182,22 +188,22 @@ private:
 
     void consumeInteger(ArgumentSize size) {
         if (size == ArgumentSize::LongLong || size == ArgumentSize::LongDouble)
-            va_arg(m_arguments, long long);
+            va_arg(m_copy.arguments, long long);
         else if (size == ArgumentSize::Long)
-            va_arg(m_arguments, long);
+            va_arg(m_copy.arguments, long);
         else
-            va_arg(m_arguments, int);
+            va_arg(m_copy.arguments, int);
     }
 
     void consumeFloat(ArgumentSize size) {
         if (size == ArgumentSize::LongDouble)
-            va_arg(m_arguments, long double);
+            va_arg(m_copy.arguments, long double);
         else
-            va_arg(m_arguments, double);
+            va_arg(m_copy.arguments, double);
     }
 
     char const* m_next;
-    va_list m_arguments;
+    ArgumentsCopy m_copy;
     std::string m_portable;
     std::size_t m_estimate = 0;
 };
