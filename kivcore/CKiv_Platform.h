@@ -43,9 +43,8 @@ public:
     ~NeutralLocale();
 
 private:
+    /// Null when no neutral locale could be made, and nothing was changed.
     void* m_previous;
-    /// The locale in force while this lives; null when none could be made, and nothing was changed.
-    void* m_neutral;
 };
 
 } // namespace CKiv::Platform

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <clocale>
 #include <cstdio>
+#include <new>
 #include <string>
 
 #include <dlfcn.h>
@@ -48,6 +50,51 @@ int openIf(const std::string& path, int flags, bool (*acceptable)(const struct s
         return file;
     CloseFile(file);
     return NoFile;
+}
+
+/// The thread's locale with the numbers of "C": characters and texts keep the program's encoding, so that wide text
+/// still converts. Null when it can't be made. It is made again only after the program has changed its locale, since
+/// making one reads the locale path afresh, and with LOCPATH set the C library keeps a little of that memory for good.
+locale_t neutralNumbers() {
+    struct Cached {
+        locale_t source = nullptr;
+        std::string globalName;
+        locale_t neutral = nullptr;
+        ~Cached() {
+            if (neutral)
+                ::freelocale(neutral);
+        }
+    };
+    thread_local Cached cached;
+
+    const locale_t current = ::uselocale(nullptr);
+    if (cached.neutral && current == cached.neutral)
+        return current;
+    char const* globalName = current == LC_GLOBAL_LOCALE ? std::setlocale(LC_ALL, nullptr) : nullptr;
+    if (!globalName)
+        globalName = "";
+    if (cached.neutral && cached.source == current && cached.globalName == globalName)
+        return cached.neutral;
+
+    const locale_t copy = ::duplocale(current);
+    if (!copy)
+        return nullptr;
+    const locale_t neutral = ::newlocale(LC_NUMERIC_MASK, "C", copy);
+    if (!neutral) {
+        ::freelocale(copy);
+        return nullptr;
+    }
+    try {
+        cached.globalName = globalName;
+    } catch (const std::bad_alloc&) {
+        ::freelocale(neutral);
+        return nullptr;
+    }
+    if (cached.neutral)
+        ::freelocale(cached.neutral);
+    cached.source = current;
+    cached.neutral = neutral;
+    return neutral;
 }
 
 } // namespace
@@ -128,25 +175,14 @@ std::tm UtcNow() {
     return calendar;
 }
 
-// Only the numbers are neutral: characters and texts keep the program's encoding, so that wide text still converts.
-NeutralLocale::NeutralLocale() : m_previous(nullptr), m_neutral(nullptr) {
-    const locale_t current = ::duplocale(::uselocale(nullptr));
-    if (!current)
-        return;
-    const locale_t neutral = ::newlocale(LC_NUMERIC_MASK, "C", current);
-    if (!neutral) {
-        ::freelocale(current);
-        return;
-    }
-    m_neutral = neutral;
-    m_previous = ::uselocale(neutral);
+NeutralLocale::NeutralLocale() : m_previous(nullptr) {
+    if (const locale_t neutral = neutralNumbers())
+        m_previous = ::uselocale(neutral);
 }
 
 NeutralLocale::~NeutralLocale() {
-    if (!m_neutral)
-        return;
-    ::uselocale(static_cast<locale_t>(m_previous));
-    ::freelocale(static_cast<locale_t>(m_neutral));
+    if (m_previous)
+        ::uselocale(static_cast<locale_t>(m_previous));
 }
 
 } // namespace CKiv::Platform

@@ -93,6 +93,7 @@ TEST_F(DecimalComma, ChangesNeitherPrintingNorParsing) {
 }
 
 TEST(StringFormat, KeepsTheProgramsCharacterEncoding) {
+    EXPECT_FALSE(STRING().Format("%ls", L"caf\u00e9")) << "in the \"C\" locale there is no such character";
     ASSERT_NE(std::setlocale(LC_ALL, "C.UTF-8"), nullptr);
     const std::string cafe = format("%ls|%lc|%.1f", L"caf\u00e9", L'\u00e9', 2.5).c_str();
     std::setlocale(LC_ALL, "C");
