@@ -56,7 +56,10 @@ public:
 
     /// Deletes an element and closes the gap. Gives the number removed: 1, or 0 when there is no element there.
     unsigned RemoveAt(int index);
-    void RemoveLast() { RemoveAt(static_cast<int>(m_uCount) - 1); }
+    void RemoveLast() {
+        if (m_uCount != 0)
+            RemoveAt(static_cast<int>(m_uCount - 1));
+    }
     /// Deletes the elements, first to last, and frees the slots.
     bool Empty();
 

@@ -2,13 +2,17 @@
 
 #include <ctime>
 
+// The library's own: neither installed nor exported.
+#pragma GCC visibility push(hidden)
+
 /// All that the library asks of the operating system; not meant for its users. In every path, both '\' and '/'
 /// separate folders.
 namespace CKiv::Platform {
 
 constexpr int NoFile = -1;
 
-/// A descriptor, or NoFile. Opening for writing keeps the contents and creates a missing file. A folder never opens.
+/// A descriptor, or NoFile. Opening for writing keeps the contents and creates a missing file. Reading opens only a
+/// regular file, writing anything but a folder, and neither waits for the other end of a pipe.
 int OpenFile(char const* path, bool readOnly);
 void CloseFile(int file);
 /// Both give the bytes that were transferred: 0 for a failure.
@@ -39,7 +43,10 @@ public:
     ~NeutralLocale();
 
 private:
+    /// Null when no neutral locale could be made, and nothing was changed.
     void* m_previous;
 };
 
 } // namespace CKiv::Platform
+
+#pragma GCC visibility pop

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <clocale>
 #include <cstdio>
+#include <new>
 #include <string>
 
 #include <dlfcn.h>
@@ -28,20 +30,71 @@ auto uninterrupted(Call call) {
     return result;
 }
 
-int openUnlessFolder(const std::string& path, int flags) {
-    const int file = uninterrupted([&] { return ::open(path.c_str(), flags | O_CLOEXEC, S_IRUSR | S_IWUSR); });
+bool isFolder(const struct stat& status) {
+    return S_ISDIR(status.st_mode);
+}
+
+bool isPlainFile(const struct stat& status) {
+    return S_ISREG(status.st_mode);
+}
+
+/// Opens without waiting (a pipe would wait for a writer), then keeps only what `acceptable` allows.
+int openIf(const std::string& path, int flags, bool (*acceptable)(const struct stat&)) {
+    const int file =
+        uninterrupted([&] { return ::open(path.c_str(), flags | O_CLOEXEC | O_NONBLOCK, S_IRUSR | S_IWUSR); });
     if (file < 0)
         return NoFile;
     struct stat status;
-    if (::fstat(file, &status) == 0 && !S_ISDIR(status.st_mode))
+    if (::fstat(file, &status) == 0 && acceptable(status) &&
+        ::fcntl(file, F_SETFL, ::fcntl(file, F_GETFL) & ~O_NONBLOCK) == 0)
         return file;
     CloseFile(file);
     return NoFile;
 }
 
-locale_t neutralLocale() {
-    static const locale_t locale = ::newlocale(LC_ALL_MASK, "C", nullptr);
-    return locale;
+/// The thread's locale with the numbers of "C": characters and texts keep the program's encoding, so that wide text
+/// still converts. Null when it can't be made. It is made again only after the program has changed its locale, since
+/// making one reads the locale path afresh, and with LOCPATH set the C library keeps a little of that memory for good.
+locale_t neutralNumbers() {
+    struct Cached {
+        locale_t source = nullptr;
+        std::string globalName;
+        locale_t neutral = nullptr;
+        ~Cached() {
+            if (neutral)
+                ::freelocale(neutral);
+        }
+    };
+    thread_local Cached cached;
+
+    const locale_t current = ::uselocale(nullptr);
+    if (cached.neutral && current == cached.neutral)
+        return current;
+    char const* globalName = current == LC_GLOBAL_LOCALE ? std::setlocale(LC_ALL, nullptr) : nullptr;
+    if (!globalName)
+        globalName = "";
+    if (cached.neutral && cached.source == current && cached.globalName == globalName)
+        return cached.neutral;
+
+    const locale_t copy = ::duplocale(current);
+    if (!copy)
+        return nullptr;
+    const locale_t neutral = ::newlocale(LC_NUMERIC_MASK, "C", copy);
+    if (!neutral) {
+        ::freelocale(copy);
+        return nullptr;
+    }
+    try {
+        cached.globalName = globalName;
+    } catch (const std::bad_alloc&) {
+        ::freelocale(neutral);
+        return nullptr;
+    }
+    if (cached.neutral)
+        ::freelocale(cached.neutral);
+    cached.source = current;
+    cached.neutral = neutral;
+    return neutral;
 }
 
 } // namespace
@@ -49,9 +102,10 @@ locale_t neutralLocale() {
 int OpenFile(char const* path, bool readOnly) {
     const std::string native = nativePath(path);
     if (readOnly)
-        return openUnlessFolder(native, O_RDONLY);
+        return openIf(native, O_RDONLY, isPlainFile);
     for (int flags : {O_RDWR, O_RDWR | O_APPEND, O_RDWR | O_CREAT}) {
-        if (const int file = openUnlessFolder(native, flags); file != NoFile)
+        if (const int file = openIf(native, flags, [](const struct stat& status) { return !isFolder(status); });
+            file != NoFile)
             return file;
     }
     return NoFile;
@@ -121,10 +175,14 @@ std::tm UtcNow() {
     return calendar;
 }
 
-NeutralLocale::NeutralLocale() : m_previous(::uselocale(neutralLocale())) {}
+NeutralLocale::NeutralLocale() : m_previous(nullptr) {
+    if (const locale_t neutral = neutralNumbers())
+        m_previous = ::uselocale(neutral);
+}
 
 NeutralLocale::~NeutralLocale() {
-    ::uselocale(static_cast<locale_t>(m_previous));
+    if (m_previous)
+        ::uselocale(static_cast<locale_t>(m_previous));
 }
 
 } // namespace CKiv::Platform

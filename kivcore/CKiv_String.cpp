@@ -150,10 +150,23 @@ STRING& STRING::operator+=(char c) {
 void STRING::InsertAt(const STRING& text, unsigned position) {
     if (text.IsEmpty())
         return;
+    if (&text == this) {
+        // Growing may move the bytes that are to be inserted.
+        const STRING copy(text);
+        if (!copy.IsEmpty())
+            return InsertAt(copy, position);
+        UnLock();
+        Lock();
+        return;
+    }
     position = std::min(position, m_length);
-    const std::string tail = std::string(text.View()).append(View().substr(position));
+    const std::size_t count = text.m_length;
     UnLock();
-    WriteTail(position, tail.data(), tail.size(), std::size_t{m_lengthBytes} + text.m_length);
+    if (MakeRoom(std::size_t{m_lengthBytes} + count)) {
+        char* start = GetPtr();
+        std::char_traits<char>::move(start + position + count, start + position, m_length - position + 1);
+        std::char_traits<char>::copy(start + position, text.GetPtr(), count);
+    }
     Lock();
 }
 

@@ -8,7 +8,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
+#include <new>
 #include <optional>
+#include <utility>
 
 namespace CKiv {
 namespace {
@@ -29,11 +32,12 @@ struct SizePrefix {
 
 // The first match counts, and the last row always matches.
 constexpr SizePrefix SizePrefixes[] = {
-    {"I64", "ll", ArgumentSize::LongLong}, {"I32", "", ArgumentSize::Plain},     {"I", "z", ArgumentSize::Long},
-    {"ll", "ll", ArgumentSize::LongLong},  {"j", "j", ArgumentSize::LongLong},   {"l", "l", ArgumentSize::Long},
-    {"z", "z", ArgumentSize::Long},        {"t", "t", ArgumentSize::Long},       {"hh", "hh", ArgumentSize::Narrow},
-    {"h", "h", ArgumentSize::Narrow},      {"L", "L", ArgumentSize::LongDouble}, {"F", "", ArgumentSize::Plain},
-    {"N", "", ArgumentSize::Plain},        {"", "", ArgumentSize::Plain},
+    {"I64", "ll", ArgumentSize::LongLong}, {"I32", "", ArgumentSize::Plain},    {"I", "z", ArgumentSize::Long},
+    {"ll", "ll", ArgumentSize::LongLong},  {"q", "ll", ArgumentSize::LongLong}, {"j", "j", ArgumentSize::LongLong},
+    {"l", "l", ArgumentSize::Long},        {"z", "z", ArgumentSize::Long},      {"Z", "z", ArgumentSize::Long},
+    {"t", "t", ArgumentSize::Long},        {"hh", "hh", ArgumentSize::Narrow},  {"h", "h", ArgumentSize::Narrow},
+    {"L", "L", ArgumentSize::LongDouble},  {"F", "", ArgumentSize::Plain},      {"N", "", ArgumentSize::Plain},
+    {"", "", ArgumentSize::Plain},
 };
 
 struct Conversion {
@@ -48,18 +52,26 @@ bool isOneOf(char c, std::string_view set) {
     return set.find(c) != std::string_view::npos;
 }
 
+/// A copy of a list of arguments, ended also when the walk over the format throws.
+struct ArgumentsCopy {
+    explicit ArgumentsCopy(va_list original) { va_copy(arguments, original); }
+    ArgumentsCopy(const ArgumentsCopy&) = delete;
+    ArgumentsCopy& operator=(const ArgumentsCopy&) = delete;
+    ~ArgumentsCopy() { va_end(arguments); }
+
+    va_list arguments;
+};
+
 /// One walk over a format and a copy of its arguments.
 class FormatScan {
 public:
-    FormatScan(char const* format, va_list arguments) : m_next(format) {
-        va_copy(m_arguments, arguments);
+    FormatScan(char const* format, va_list arguments) : m_next(format), m_copy(arguments) {
         while (*m_next) {
             if (*m_next == '%' && m_next[1] != '%')
                 scanConversion();
             else
                 scanCharacter();
         }
-        va_end(m_arguments);
     }
 
     std::size_t estimate() const { return m_estimate; }
@@ -114,7 +126,7 @@ private:
 
     int scanNumber() {
         if (takeIf('*'))
-            return va_arg(m_arguments, int);
+            return va_arg(m_copy.arguments, int);
         std::string digits;
         while (isOneOf(*m_next, "0123456789"))
             digits += take();
@@ -134,7 +146,7 @@ private:
     std::size_t consumeItem(char type, const Conversion& conversion) {
         const std::size_t numberWidth = conversion.width + conversion.extraDigits;
         if (isOneOf(type, "cC")) {
-            va_arg(m_arguments, int);
+            va_arg(m_copy.arguments, int);
             return textRoom(CharacterRoom, conversion);
         }
         if (isOneOf(type, "sS"))
@@ -148,7 +160,7 @@ private:
             return std::max(FloatRoom, type == 'f' ? conversion.extraDigits + FixedPointDigits : numberWidth);
         }
         if (isOneOf(type, "pn"))
-            va_arg(m_arguments, void*);
+            va_arg(m_copy.arguments, void*);
         return type == 'p' ? std::max(IntegerRoom, numberWidth) : 0;
     }
 
@@ -157,7 +169,7 @@ private:
     }
 
     std::size_t consumeText(const Conversion& conversion) {
-        const void* text = va_arg(m_arguments, const void*);
+        const void* text = va_arg(m_copy.arguments, const void*);
         if (!text)
             return NullTextRoom;
         // With a precision the text need not be terminated.
@@ -176,48 +188,57 @@ private:
 
     void consumeInteger(ArgumentSize size) {
         if (size == ArgumentSize::LongLong || size == ArgumentSize::LongDouble)
-            va_arg(m_arguments, long long);
+            va_arg(m_copy.arguments, long long);
         else if (size == ArgumentSize::Long)
-            va_arg(m_arguments, long);
+            va_arg(m_copy.arguments, long);
         else
-            va_arg(m_arguments, int);
+            va_arg(m_copy.arguments, int);
     }
 
     void consumeFloat(ArgumentSize size) {
         if (size == ArgumentSize::LongDouble)
-            va_arg(m_arguments, long double);
+            va_arg(m_copy.arguments, long double);
         else
-            va_arg(m_arguments, double);
+            va_arg(m_copy.arguments, double);
     }
 
     char const* m_next;
-    va_list m_arguments;
+    ArgumentsCopy m_copy;
     std::string m_portable;
     std::size_t m_estimate = 0;
 };
 
-int printInto(std::string& text, char const* format, va_list arguments) {
+/// A block of the C heap, which reports a refusal by null rather than by an exception.
+using Block = std::unique_ptr<char, decltype(&std::free)>;
+
+int printInto(char* text, std::size_t room, char const* format, va_list arguments) {
     const Platform::NeutralLocale neutral;
     va_list copy;
     va_copy(copy, arguments);
-    const int length = std::vsnprintf(text.data(), text.size() + 1, format, copy);
+    const int length = std::vsnprintf(text, room, format, copy);
     va_end(copy);
     return length;
 }
 
-/// The formatted text, unless the runtime library refuses it or no string could hold it.
-std::optional<std::string> print(const FormatScan& scan, va_list arguments) {
+/// The formatted text and its length, unless the runtime library refuses it, the heap refuses the room for it, or no
+/// string could hold it.
+std::optional<std::pair<Block, std::size_t>> print(const FormatScan& scan, va_list arguments) {
     constexpr std::size_t Limit = CKiv_ReferencedAllocation::MaxBytes;
     if (scan.estimate() >= Limit)
         return std::nullopt;
-    std::string text(scan.estimate(), '\0');
-    const int length = printInto(text, scan.portableFormat(), arguments);
+    Block text(static_cast<char*>(std::malloc(scan.estimate() + 1)), &std::free);
+    if (!text)
+        return std::nullopt;
+    const int length = printInto(text.get(), scan.estimate() + 1, scan.portableFormat(), arguments);
     if (length < 0 || static_cast<std::size_t>(length) >= Limit)
         return std::nullopt;
-    text.resize(length);
-    if (text.size() > scan.estimate())
-        printInto(text, scan.portableFormat(), arguments);
-    return text;
+    if (static_cast<std::size_t>(length) > scan.estimate()) {
+        text.reset(static_cast<char*>(std::malloc(static_cast<std::size_t>(length) + 1)));
+        if (!text)
+            return std::nullopt;
+        printInto(text.get(), static_cast<std::size_t>(length) + 1, scan.portableFormat(), arguments);
+    }
+    return std::pair{std::move(text), static_cast<std::size_t>(length)};
 }
 
 } // namespace
@@ -231,11 +252,16 @@ bool STRING::Format(char const* format, ...) {
 }
 
 bool STRING::FormatV(char const* format, va_list arguments) {
-    const FormatScan scan(format ? format : "", arguments);
-    // The text is made apart from this string, into which the format or an argument may point.
-    const std::optional<std::string> text = print(scan, arguments);
-    return text && WriteTail(0, text->data(), text->size(), std::max(scan.estimate(), text->size()) + 1) &&
-           ReleaseBuffer();
+    try {
+        const FormatScan scan(format ? format : "", arguments);
+        // The text is made apart from this string, into which the format or an argument may point.
+        const auto text = print(scan, arguments);
+        return text && WriteTail(0, text->first.get(), text->second, std::max(scan.estimate(), text->second) + 1) &&
+               ReleaseBuffer();
+    } catch (const std::bad_alloc&) {
+        // The walk over the format keeps a respelt copy of it.
+        return false;
+    }
 }
 
 } // namespace CKiv

@@ -20,6 +20,32 @@ bool isQuote(std::string_view text, std::size_t index) {
     return index < text.size() && text[index] == '"' && (index == 0 || text[index - 1] != '\\');
 }
 
+/// Where `marker` first stands outside a quote, a character literal and an enclosed comment, as in C source. The
+/// text begins inside an enclosed comment when `inComment` is set.
+std::size_t findInCode(std::string_view text, std::string_view marker, bool inComment) {
+    char quote = '\0';
+    for (std::size_t index = 0; index < text.size(); ++index) {
+        const std::string_view rest = text.substr(index);
+        if (inComment) {
+            inComment = !startsWith(rest, CommentClose);
+            index += inComment ? 0 : CommentClose.size() - 1;
+        } else if (quote) {
+            if (rest.front() == '\\')
+                ++index;
+            else if (rest.front() == quote)
+                quote = '\0';
+        } else if (startsWith(rest, marker)) {
+            return index;
+        } else if (startsWith(rest, CommentOpen)) {
+            inComment = true;
+            index += CommentOpen.size() - 1;
+        } else if (rest.front() == '"' || rest.front() == '\'') {
+            quote = rest.front();
+        }
+    }
+    return std::string_view::npos;
+}
+
 } // namespace
 
 Script::Script() {
@@ -194,7 +220,9 @@ int Script::LocateMidlineComment(const STRING& line) {
     const STRING* marker = m_midlineCommentIndicators.GetAt(0);
     if (!marker || marker->IsEmpty())
         return -1;
-    const std::size_t position = viewOf(line).find(viewOf(*marker));
+    const std::size_t position = m_b_midlineMarkerInCodeOnly
+                                     ? findInCode(viewOf(line), viewOf(*marker), m_b_withinEnclosedComment)
+                                     : viewOf(line).find(viewOf(*marker));
     return position == std::string_view::npos ? -1 : static_cast<int>(position);
 }
 

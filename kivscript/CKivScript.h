@@ -17,7 +17,8 @@ enum SYNTAX_ERROR_TYPE : int { SYNTAX_WARNING, SYNTAX_ERROR, CONSTRUCTION_ERROR 
 /// input the reading operations return false.
 ///
 /// There are two kinds of comment. A midline comment runs from its marker ("%%" unless set otherwise) to the end of
-/// the line; the marker counts wherever it stands, in quotes and in an enclosed comment too. An enclosed comment, as
+/// the line; the marker counts wherever it stands, in quotes and in an enclosed comment too (a C reader's only outside
+/// them). An enclosed comment, as
 /// in C, is noticed at the start of a line and directly after a character that was read on its own; word reading takes
 /// one inside a line for text. Removed comments gather in a cache, which grows until `GetCommentCache` takes it.
 class Script : public Phrase, public Script_Text {
@@ -96,6 +97,7 @@ public:
     /// Reads one word as a number. A sign is among the default delimiters: "-5" gives 0 and stays unread.
     bool ReadScript_Number(CKiv::Value& value);
     /// "(x, y)" and "(x, y, z)", in single precision. A missing number is 0, but y is 1 in a list without a comma.
+    /// Blanks may stand before a comma as well as after it.
     bool ReadScript_ArgumentList_2dPair(CKiv::Size2d& pair);
     bool ReadScript_ArgumentList_2dPair(CKiv::Size2dU& pair);
     bool ReadScript_ArgumentList_3dTriplet(CKiv::Position3d& position);
@@ -138,6 +140,8 @@ protected:
     int m_i_midlineCommentPos = -1;
     bool m_b_showErrors = true;
     bool m_b_showWarnings = true;
+    /// Whether the midline marker counts only outside quotes and enclosed comments, as in C source.
+    bool m_b_midlineMarkerInCodeOnly = false;
 
 private:
     bool ReadCleanLine(CKiv::STRING& line);

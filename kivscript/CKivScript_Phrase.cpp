@@ -207,6 +207,32 @@ void Phrase::SkipDeliminators(const STRING& deliminators) {
     SkipWhile([&](char c) { return SKIV_Character::isWhiteSpace(c) || contains(deliminators, c); });
 }
 
+bool Phrase::Terminate(unsigned length) {
+    const bool cut = StringBuffer::Terminate(length);
+    MoveTo(m_u_index);
+    return cut;
+}
+
+bool Phrase::Format(char const* format, ...) {
+    va_list arguments;
+    va_start(arguments, format);
+    const bool formatted = FormatV(format, arguments);
+    va_end(arguments);
+    return formatted;
+}
+
+bool Phrase::FormatV(char const* format, va_list arguments) {
+    const bool formatted = StringBuffer::FormatV(format, arguments);
+    MoveTo(m_u_index);
+    return formatted;
+}
+
+bool Phrase::ReleaseBuffer() {
+    const bool released = StringBuffer::ReleaseBuffer();
+    MoveTo(m_u_index);
+    return released;
+}
+
 char Phrase::InterpretCharacter(const STRING& text) const {
     if (text.GetLength() == 1)
         return text.GetAt(0);
@@ -225,7 +251,7 @@ void Phrase::MoveTo(std::size_t index) {
 }
 
 void Phrase::CutAt(unsigned index) {
-    Terminate(index);
+    StringBuffer::Terminate(index);
     Changed();
 }
 

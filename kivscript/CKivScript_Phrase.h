@@ -76,6 +76,13 @@ public:
     /// Steps over delimiters and white space.
     void SkipDeliminators(const CKiv::STRING& deliminators);
 
+    /// The string's silent rewrites, which also bring a cursor beyond the new end back to it, so that a later change
+    /// keeps it there. Called through a `CKiv::STRING`, they leave that to the next read.
+    bool Terminate(unsigned length);
+    bool Format(char const* format, ...);
+    bool FormatV(char const* format, va_list arguments);
+    bool ReleaseBuffer();
+
     /// A single character stands for itself and "^A" for a control character; any other text gives 0.
     char InterpretCharacter(const CKiv::STRING& text) const;
 

@@ -16,6 +16,10 @@ std::string_view takeRun(std::string_view& text) {
     return run;
 }
 
+bool isName(std::string_view run) {
+    return isletter(run.front()) && !(run.front() >= '0' && run.front() <= '9');
+}
+
 /// Cuts a list at the commas that stand outside parentheses.
 std::vector<std::string_view> splitList(std::string_view list) {
     std::vector<std::string_view> items;
@@ -46,6 +50,9 @@ std::string MacroExpander::Expand(std::string_view text, const Bindings& binding
 }
 
 std::string MacroExpander::ExpandWord(std::string_view word, std::string_view& rest, const Bindings& bindings) {
+    // Only a name can be a parameter or a macro.
+    if (!isName(word))
+        return std::string(word);
     for (const Binding& binding : bindings) {
         if (binding.parameter == word)
             return Spend(binding.argument.size()) ? binding.argument : std::string(word);
@@ -88,10 +95,9 @@ MacroExpander::Bindings MacroExpander::BindArguments(const C_Define& macro,
 const C_Define* MacroExpander::FindExpandable(std::string_view name) const {
     if (m_nesting > MaxNesting)
         return nullptr;
-    unsigned long cursor = m_defines.StartIteration();
-    const C_Define* macro = m_defines.GetNext(cursor);
-    while (macro && viewOf(macro->m_cs_defname) != name)
-        macro = m_defines.GetNext(cursor);
+    const C_Define* macro = m_lookup(name);
+    if (!macro)
+        return nullptr;
     const bool open = std::find(m_beingExpanded.begin(), m_beingExpanded.end(), macro) != m_beingExpanded.end();
     return open ? nullptr : macro;
 }

@@ -2,9 +2,14 @@
 
 #include "kivscript/Script_C.h"
 
+#include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
+
+// The library's own: neither installed nor exported.
+#pragma GCC visibility push(hidden)
 
 namespace CKivScript {
 
@@ -12,7 +17,10 @@ namespace CKivScript {
 /// that would pass a bound, or that stands inside its own expansion, is left as it is.
 class MacroExpander {
 public:
-    explicit MacroExpander(const CKiv::Array<C_Define>& defines) : m_defines(defines) {}
+    /// Gives the macro of a name, or null.
+    using Lookup = std::function<const C_Define*(std::string_view name)>;
+
+    explicit MacroExpander(Lookup lookup) : m_lookup(std::move(lookup)) {}
 
     std::string Expand(std::string_view line) { return Expand(line, {}); }
 
@@ -35,10 +43,12 @@ private:
     const C_Define* FindExpandable(std::string_view name) const;
     bool Spend(std::size_t bytes);
 
-    const CKiv::Array<C_Define>& m_defines;
+    Lookup m_lookup;
     std::vector<const C_Define*> m_beingExpanded;
     std::size_t m_budget = MaxMacroText;
     unsigned m_nesting = 0;
 };
 
 } // namespace CKivScript
+
+#pragma GCC visibility pop

@@ -37,6 +37,52 @@ bool isNumber(const STRING& text) {
     return text.GetAt(0) >= '0' && text.GetAt(0) <= '9';
 }
 
+/// Follows a block's characters through comments and literals, so that only the braces of code count.
+class CodeScanner {
+public:
+    /// Takes the next character; true when it stands in code and is no mark that opens a comment or a literal.
+    bool IsCode(char c) {
+        const char previous = std::exchange(m_previous, c);
+        switch (m_state) {
+        case State::Code:
+            if (previous == '/' && (c == '/' || c == '*')) {
+                m_state = c == '/' ? State::LineComment : State::BlockComment;
+                m_previous = '\0'; // "/*/" does not close the comment.
+                return false;
+            }
+            if (c == '"' || c == '\'') {
+                m_state = State::Literal;
+                m_quote = c;
+                return false;
+            }
+            return true;
+        case State::LineComment:
+            m_state = c == '\n' ? State::Code : m_state;
+            return false;
+        case State::BlockComment:
+            m_state = previous == '*' && c == '/' ? State::Code : m_state;
+            return false;
+        case State::Literal:
+            if (m_escaped)
+                m_escaped = false;
+            else if (c == '\\')
+                m_escaped = true;
+            else if (c == m_quote || c == '\n')
+                m_state = State::Code;
+            return false;
+        }
+        return false;
+    }
+
+private:
+    enum class State { Code, LineComment, BlockComment, Literal };
+
+    State m_state = State::Code;
+    char m_previous = '\0';
+    char m_quote = '\0';
+    bool m_escaped = false;
+};
+
 } // namespace
 
 Script_C::Script_C(CKiv::Stream& stream, const STRING& includePaths, const STRING& ignoreList, const STRING& defines)
@@ -52,6 +98,7 @@ Script_C::~Script_C() {
 
 void Script_C::construct() {
     SetMidlineCommentIndicator("//");
+    m_b_midlineMarkerInCodeOnly = true;
     DetectWorkingFolder();
 }
 
@@ -84,8 +131,9 @@ bool Script_C::ReadAheadScript_Character_NoDefines(char& c) {
 bool Script_C::ProcessDirective() {
     SkipScript_Character();
     SkipWhiteSpace();
+    // A name such as the one in "#include<stdio.h>" ends where the include name begins.
     STRING word;
-    if (AtEOL() || !ReadScriptWord(word))
+    if (AtEOL() || !ReadScriptWord(word, m_cs_deliminators + "<\""))
         return false;
 
     for (const auto& [name, type] : Conditionals) {
@@ -184,8 +232,11 @@ bool Script_C::ReadUndefDirective() {
     STRING name;
     if (AtEOL() || !ReadScriptWord(name))
         return false;
-    if (unsigned index = 0; LocateDefine(name, index))
+    if (unsigned index = 0; LocateDefine(name, index)) {
+        m_defineIndex.erase(viewOf(name));
         m_defines.RemoveAt(static_cast<int>(index));
+        --m_u_indexedDefines;
+    }
     return true;
 }
 
@@ -203,16 +254,21 @@ void Script_C::AddDefines(const STRING& list) {
 }
 
 void Script_C::AddDefine(const STRING& name, const STRING& substitute, const STRING& args) {
-    if (unsigned index = 0; name == substitute || LocateDefine(name, index))
+    if (name == substitute || FindDefine(viewOf(name)))
         return;
     C_Define macro(name, substitute);
     macro.SetArgumentString(args);
-    m_defines.Add(&macro);
+    if (!m_defines.Add(&macro))
+        return;
+    const C_Define* added = m_defines.GetLast();
+    m_defineIndex.emplace(viewOf(added->m_cs_defname), added);
+    ++m_u_indexedDefines;
 }
 
 bool Script_C::LocateDefine(const STRING& name, unsigned int& index) {
-    for (unsigned candidate = 0; candidate < m_defines.GetCount(); ++candidate) {
-        if (m_defines[candidate]->m_cs_defname == name) {
+    const C_Define* macro = FindDefine(viewOf(name));
+    for (unsigned candidate = 0; macro && candidate < m_defines.GetCount(); ++candidate) {
+        if (m_defines[candidate] == macro) {
             index = candidate;
             return true;
         }
@@ -220,11 +276,28 @@ bool Script_C::LocateDefine(const STRING& name, unsigned int& index) {
     return false;
 }
 
+const C_Define* Script_C::FindDefine(std::string_view name) {
+    IndexDefines();
+    const auto found = m_defineIndex.find(name);
+    return found == m_defineIndex.end() ? nullptr : found->second;
+}
+
+void Script_C::IndexDefines() {
+    if (m_u_indexedDefines == m_defines.GetCount())
+        return;
+    m_defineIndex.clear();
+    unsigned long cursor = m_defines.StartIteration();
+    while (const C_Define* macro = m_defines.GetNext(cursor))
+        m_defineIndex.emplace(viewOf(macro->m_cs_defname), macro);
+    m_u_indexedDefines = m_defines.GetCount();
+}
+
 void Script_C::SubstituteDefines() {
     if (!m_b_skipComments)
         return;
     m_b_lineSubstituted = true;
-    const std::string expanded = MacroExpander(m_defines).Expand(Unread());
+    const std::string expanded =
+        MacroExpander([this](std::string_view name) { return FindDefine(name); }).Expand(Unread());
     if (expanded == Unread())
         return;
 
@@ -257,13 +330,17 @@ bool Script_C::ReadBetweenBrackets(STRING& out) {
 
 bool Script_C::ReadBlock(STRING& out) {
     std::string block;
+    CodeScanner scanner;
     unsigned depth = 0;
     bool closed = false;
     for (char c = '\0'; !closed && ReadScript_Character(c); block += c) {
-        const bool literal = !block.empty() && block.back() == '\'' && Peek() == '\'';
-        if (c == '{' && !literal)
+        // A brace directly after a single quote never counts, even after one that closes a character literal.
+        const bool afterQuote = !block.empty() && block.back() == '\'';
+        if (!scanner.IsCode(c) || afterQuote)
+            continue;
+        if (c == '{')
             ++depth;
-        else if (c == '}' && !literal)
+        else if (c == '}')
             closed = --depth == 0;
     }
     out += stringOf(block);
@@ -282,12 +359,24 @@ void Script_C::DropKeptComment() {
     CutAt(start);
 }
 
+/// The next character of source text. A line that begins with '#' is a directive, which is never joined to source
+/// text: then `c` is that '#', and the line stays as it is for `ProcessDirective`.
+bool Script_C::ReadAheadSourceCharacter(char& c) {
+    while (AtEOL()) {
+        if (!ReadAheadScript_Character_NoDefines(c))
+            return false;
+        if (c == '#')
+            return true;
+    }
+    return ReadAheadScript_Character(c);
+}
+
 bool Script_C::ReadSourceLine(STRING& out, char& c) {
     const STRING ends("{;");
     if (!ReadScriptWord(out, ends))
         return false;
-    for (STRING piece; ReadAheadScript_Character(c);) {
-        if (c == '{' || c == ';')
+    for (STRING piece; ReadAheadSourceCharacter(c);) {
+        if (c == '{' || c == ';' || c == '#')
             return true;
         if (!ReadScriptWord(piece, ends))
             return false;

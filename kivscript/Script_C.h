@@ -2,6 +2,8 @@
 
 #include "kivscript/CKivScript_Source.h"
 
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace CKivScript {
@@ -94,10 +96,12 @@ public:
     /// Makes the folder of the current source, if that is a file, the first place to look for includes.
     void DetectWorkingFolder();
 
-    /// Appends the block whose '{' comes next, with its braces, comments and a LF for each line end. Braces count in
-    /// strings and comments too, but not in a character literal. Afterwards comments and white space are skipped.
+    /// Appends the block whose '{' comes next, with its braces, comments and a LF for each line end. Only the braces
+    /// of code count: not those in comments, strings and character literals, nor one directly after a single quote.
+    /// Afterwards comments and white space are skipped.
     bool ReadBetweenBrackets(CKiv::STRING& out);
     /// The text up to the next '{' or ';', over as many lines as it takes. `c` is that character, which stays unread.
+    /// A directive line ends the text before it: `c` is then its '#', and the line is left for `ProcessDirective`.
     bool ReadSourceLine(CKiv::STRING& out, char& c);
 
 protected:
@@ -123,6 +127,7 @@ private:
     };
 
     bool BufferRawLine();
+    bool ReadAheadSourceCharacter(char& c);
     void SubstituteOnce();
     CKiv::STRING ReadDirectiveText();
     bool TestCondition(E_C_IFDEF type, Phrase condition);
@@ -130,8 +135,16 @@ private:
     bool ReadBlock(CKiv::STRING& out);
     void DropKeptComment();
 
+    /// The macro of a name, the first of its definitions; null when there is none.
+    const C_Define* FindDefine(std::string_view name);
+    void IndexDefines();
+
     std::vector<SourceSettings> m_settingsStack;
     bool m_b_lineSubstituted = false;
+    /// The macros by name, over as many as `m_defines` held when it was last brought up to date. Emptying the list,
+    /// or any change of its count made without `AddDefine` or "#undef", makes it build afresh.
+    std::unordered_map<std::string_view, const C_Define*> m_defineIndex;
+    unsigned m_u_indexedDefines = 0;
 };
 
 } // namespace CKivScript

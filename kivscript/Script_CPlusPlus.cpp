@@ -79,6 +79,9 @@ bool Script_CPlusPlus::ProcessNext() {
     STRING text;
     if (!ReadSourceLine(text, c))
         return false;
+    // A directive cut the text short: it is no declaration.
+    if (c == '#')
+        return true;
     if (c == '{')
         return ProcessBlock(text);
     ProcessStatement(text);

@@ -39,6 +39,10 @@ bool isPlainFile(const Filename& name) {
     return std::filesystem::is_regular_file(path, error);
 }
 
+bool isAbsolute(const STRING& name) {
+    return name.GetAt(0) == '/' || name.GetAt(0) == '\\';
+}
+
 bool isEnclosed(const STRING& text, char open, char close) {
     return text.GetLength() >= 2 && text.GetAt(0) == open && text.Right() == close;
 }
@@ -63,6 +67,8 @@ int ParseIncludes::LocateFile(const Filename& name, Filename& found, const Filen
         found = candidate;
         return true;
     };
+    if (isAbsolute(name))
+        return holdsFile(STRING()) ? 1 : 0;
     return holdsFile(workingFolder) || anyEntry(m_phrase_includePath, holdsFile) ? 1 : 0;
 }
 

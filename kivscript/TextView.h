@@ -4,6 +4,9 @@
 
 #include <string_view>
 
+// The library's own: neither installed nor exported.
+#pragma GCC visibility push(hidden)
+
 namespace CKivScript {
 
 // Helpers of the library's own sources, which cut texts as views and keep them as strings.
@@ -63,3 +66,5 @@ inline bool nextIs(Phrase& phrase, char mark) {
 }
 
 } // namespace CKivScript
+
+#pragma GCC visibility pop

@@ -1,8 +1,13 @@
 #include "kivcore/CKiv_File.h"
 #include "tests/kivcore/Texts.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/Wait.h"
+
+#include <atomic>
+#include <thread>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace CKiv;
@@ -78,6 +83,23 @@ TEST_F(Files, AHandleReportsFailures) {
     unsigned done = 99;
     EXPECT_FALSE(handle.Write("x", 1, &done));
     EXPECT_EQ(done, 0u);
+}
+
+TEST_F(Files, APipeOrADeviceIsNoFileToRead) {
+    ASSERT_EQ(mkfifo("pipe", 0600), 0);
+    std::atomic<bool> done = false;
+    std::thread reader([&] {
+        EXPECT_FALSE(Filename("pipe").FileExists());
+        StreamSource_File pipe(Filename("pipe"), true);
+        EXPECT_FALSE(pipe.Open());
+        EXPECT_FALSE(Filename("/dev/null").FileExists());
+        done = true;
+    });
+    const bool returned = waitUntil([&] { return done.load(); });
+    if (!returned)
+        close(open("pipe", O_WRONLY | O_NONBLOCK)); // A writer lets a waiting open return.
+    reader.join();
+    EXPECT_TRUE(returned) << "opening a pipe waited for a writer";
 }
 
 TEST_F(Files, ADefaultHandleLeavesStandardInputAlone) {

@@ -24,6 +24,7 @@ TEST(StringFormat, PrintsEveryKindOfArgument) {
         {format("%I64d %I64x I64 %s", -5000000000LL, 1ULL << 40, "end"), "-5000000000 10000000000 I64 end"},
         {format("%I32d %Iu %s", -1, sizeof(char), "end"), "-1 1 end"},
         {format("%lld %ld %zu %hd %s", 1LL, 2L, sizeof(char), 4, "end"), "1 2 1 4 end"},
+        {format("%qd %Zu %s", -5000000000LL, sizeof(char), "end"), "-5000000000 1 end"},
         {format("%5.2f|%5.*f|%.1Lf|%g|%s", 1.0, 1, 2.0, 3.0L, 0.5, "end"), " 1.00|  2.0|3.0|0.5|end"},
         {format("%*d|%*d|%-3s|%s", 3, 1, -3, 2, "a", "end"), "  1|2  |a  |end"},
         {format("%.2s|%3.2s|%s", unterminated, unterminated, "end"), "ab| ab|end"},
@@ -89,6 +90,14 @@ TEST_F(DecimalComma, ChangesNeitherPrintingNorParsing) {
     EXPECT_EQ(value.GetValue_double(), 2.5);
     EXPECT_EQ(text(format("%.1f", 2.5)), "2.5");
     EXPECT_EQ(std::to_string(2.5), "2,500000") << "the program's own locale must still be in force";
+}
+
+TEST(StringFormat, KeepsTheProgramsCharacterEncoding) {
+    EXPECT_FALSE(STRING().Format("%ls", L"caf\u00e9")) << "in the \"C\" locale there is no such character";
+    ASSERT_NE(std::setlocale(LC_ALL, "C.UTF-8"), nullptr);
+    const std::string cafe = format("%ls|%lc|%.1f", L"caf\u00e9", L'\u00e9', 2.5).c_str();
+    std::setlocale(LC_ALL, "C");
+    EXPECT_EQ(cafe, "caf\xC3\xA9|\xC3\xA9|2.5");
 }
 
 } // namespace

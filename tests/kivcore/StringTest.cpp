@@ -3,8 +3,12 @@
 #include "tests/kivcore/Texts.h"
 
 #include <climits>
+#include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <memory>
+#include <sys/resource.h>
+#include <unistd.h>
 
 using CKiv::STRING;
 
@@ -124,6 +128,40 @@ TEST(String, KeepsItsTextWhenItCannotGrow) {
         {"ab", [](STRING& s) { EXPECT_EQ(s.GetBuffer(TooLong), nullptr); }, "ab", ""},
         {"ab", [](STRING& s) { EXPECT_FALSE(s.Format("%*d", TooLong, 1)); }, "ab", ""},
     });
+}
+
+/// The address space that the process holds now, in bytes.
+rlim_t addressSpaceInUse() {
+    std::ifstream statm("/proc/self/statm");
+    rlim_t pages = 0;
+    statm >> pages;
+    return pages * static_cast<rlim_t>(sysconf(_SC_PAGESIZE));
+}
+
+/// Ends the process with 0 when a format and an insertion that the capped heap refuses leave their strings as they
+/// were.
+[[noreturn]] void editUnderACappedHeap() {
+    constexpr unsigned Large = 200'000'000;
+    STRING large;
+    large.SetLength(Large);
+    Watched<> formatted(STRING("old"));
+    Watched<> inserted(STRING("ab"));
+    const rlimit cap{addressSpaceInUse() + (64 << 20), RLIM_INFINITY};
+    setrlimit(RLIMIT_AS, &cap);
+
+    const bool formattedAnyway = formatted.Format("%300000000d", 1);
+    inserted.InsertAt(large, 1);
+    const bool kept = !formattedAnyway && formatted.GetLength() == 3 && formatted.hooks.empty() &&
+                      inserted.GetLength() == 2 && inserted.hooks == "C2";
+    std::_Exit(kept ? 0 : 1);
+}
+
+TEST(String, ReportsARefusedHeapByItsResult) {
+    // The sanitizers' allocator must give null, as the C library's does, rather than end the process.
+    const std::string options = getenv("ASAN_OPTIONS") ? getenv("ASAN_OPTIONS") : "";
+    setenv("ASAN_OPTIONS", (options + ":allocator_may_return_null=1").c_str(), 1);
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(editUnderACappedHeap(), testing::ExitedWithCode(0), "");
 }
 
 TEST(String, TakesItselfAsAnArgument) {

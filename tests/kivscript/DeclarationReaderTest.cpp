@@ -90,11 +90,14 @@ TEST(DeclarationReader, FollowsNesting) {
         {"struct S { class Hidden {}; }; // S\n#if 0\nclass A {};\n#endif /* 0 */\nclass B {};", {"::B"}},
         {"#define END };\n#define API\nclass API A {\nEND\nAPI\n#if 0\nclass B {};\n#endif", {"::A"}},
         {"#define AGAIN ;AGAIN\nAGAIN;\n}} class A {", {"::A"}},
+        {"__BEGIN_DECLS\n#define X 1\n#ifdef X\nclass A {};\n#endif\nDECL(B)\n  #if 0\nclass B {};\n#endif", {"::A"}},
+        {"/* Licence\n   <https://www.gnu.org/licenses/>.  */\n#ifndef H\n#define H\nclass A {};\n#endif", {"::A"}},
     };
     for (const auto& [input, expected] : cases) {
         Header header(input);
         header.load();
         EXPECT_EQ(header.classes(), expected) << input;
+        EXPECT_THAT(header.report, testing::Not(HasSubstr("without #if"))) << input;
     }
 }
 

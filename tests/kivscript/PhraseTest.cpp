@@ -86,14 +86,18 @@ TEST(Phrase, TheCursorFollowsTheText) {
 
 TEST(Phrase, TextShortenedInFrontOfTheCursorLeavesItAtTheEnd) {
     for (auto shorten : {+[](Phrase& p) { p = STRING("ab"); }, +[](Phrase& p) { p.TrimRight(7); },
-                         +[](Phrase& p) { p.Terminate(2); }}) {
+                         +[](Phrase& p) { p.Terminate(2); }, +[](Phrase& p) { p.Format("%s", "ab"); },
+                         +[](Phrase& p) {
+                             p.GetBuffer(1)[2] = '\0';
+                             p.ReleaseBuffer();
+                         }}) {
         Phrase phrase("abcdef gh");
         phrase.SkipScriptWord();
         shorten(phrase);
-        EXPECT_EQ(phrase.GetIndex(), 2u);
-        EXPECT_FALSE(phrase.SkipScriptWord());
+        // Nothing is read in between, which would bring the cursor back by itself.
         phrase += "cdefghij";
         EXPECT_EQ(str(phrase.Remainder()), "cdefghij");
+        EXPECT_EQ(phrase.GetIndex(), 2u);
     }
 }
 

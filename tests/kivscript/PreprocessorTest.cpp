@@ -69,6 +69,7 @@ TEST(Preprocessor, ExpandsMacros) {
         {"#define T unsigned  int /* a\nb */\nT x", "unsigned  int x|"},
         {"#define S \"/* kept */\" // note\nS", "\"/* kept */\"|"},
         {"#define A 1\n#define A 2\nA\n#undef A\nA", "1|A|"},
+        {"#define A 1\n#define B A\n#undef A\n#define A 3\nB A", "1 3|"},
         {"#define A A\n#define A 2\nA", "2|"},
         {"#define A B\n#define B 1\\\n+2\nA", "1+2|"},
         {"#define NONE\nNONE x\nNONE\ny", "x|y|"},
@@ -79,6 +80,17 @@ TEST(Preprocessor, ExpandsMacros) {
     for (const auto& [input, expected] : cases)
         EXPECT_EQ(preprocess(input), expected) << input;
     EXPECT_EQ(preprocess("DEBUG LEVEL NAME", "DEBUG;;LEVEL=3; NAME=\"x y\""), "1 3 x y|");
+}
+
+TEST(Preprocessor, AMidlineCommentStartsOnlyOutsideQuotesAndComments) {
+    const std::pair<char const*, char const*> cases[] = {
+        {"/* licence\n   <https://www.gnu.org/licenses/>.  */\n#define X 1\nX", "1|"},
+        {"a /* b // c */ X // d\n#define X 1\nX", "a /* b // c */ X |1|"},
+        {"s = \"http://x\"; // note\nc = '/'; // note", "s = \"http://x\"; |c = '/'; |"},
+        {"q = \"\\\"//\"; // note", "q = \"\\\"//\"; |"},
+    };
+    for (const auto& [input, expected] : cases)
+        EXPECT_EQ(preprocess(input), expected) << input;
 }
 
 TEST(Preprocessor, WordsAreReadPastALineThatExpandsToNothing) {
@@ -101,12 +113,22 @@ TEST(Preprocessor, ExpansionIsBounded) {
 }
 
 TEST(Preprocessor, ReadsABracedBlockAsItStands) {
-    Source source("  { a {'}', 'b'} // c\n  X /* d */ } rest // note\nnext", "X=1");
+    Source source("  { a {'}', 'b' } // c\n  X /* d */ } rest // note\nnext", "X=1");
     STRING block;
     EXPECT_TRUE(source.ReadBetweenBrackets(block));
-    EXPECT_EQ(str(block), "{ a {'}', 'b'} // c\n  X /* d */ }");
+    EXPECT_EQ(str(block), "{ a {'}', 'b' } // c\n  X /* d */ }");
     source.SkipWhiteSpace();
     EXPECT_EQ(words(source), (Texts{"rest", "next"}));
+
+    // Braces in comments and literals never count, nor one directly after a single quote.
+    for (const auto& [input, expected] :
+         {std::pair{"{ s = \"'{\"; } rest", "{ s = \"'{\"; }"},
+          {"{ c = 'x'} }", "{ c = 'x'} }"},
+          {"{ /* \\{ */ s = \"}\\\"}\"; // }\n c = '}'; } rest", "{ /* \\{ */ s = \"}\\\"}\"; // }\n c = '}'; }"}}) {
+        block.Empty();
+        EXPECT_TRUE(Source(input).ReadBetweenBrackets(block)) << input;
+        EXPECT_EQ(str(block), expected);
+    }
 
     EXPECT_FALSE(Source("{ {}").ReadBetweenBrackets(block));
     EXPECT_THAT(printed([&] { EXPECT_FALSE(Source("x {}").ReadBetweenBrackets(block)); }),
@@ -122,6 +144,12 @@ TEST(Preprocessor, JoinsSourceLinesWithoutFusingWords) {
     EXPECT_EQ(end, '{');
     source.SkipScript_Character();
     EXPECT_FALSE(source.ReadSourceLine(text, end));
+
+    Source cut("DECLARE\n  #define X 1\nX;");
+    EXPECT_TRUE(cut.ReadSourceLine(text, end));
+    EXPECT_EQ(str(text), "DECLARE");
+    EXPECT_EQ(end, '#');
+    EXPECT_EQ(preprocess(cut), "1;|");
 }
 
 class Includes : public testing::Test {
@@ -142,6 +170,16 @@ TEST_F(Includes, AreSoughtBesideTheIncludingFileAndThenOnThePath) {
     Script_C source(file, "other;lib/", "", "");
     EXPECT_THAT(printed([&] { EXPECT_EQ(preprocess(source), "src-a|lib-b|lib-d|lib-b-end|src-c|end|"); }),
                 HasSubstr("SYNTAX Warning @line #2 col #0 (src/main.c):\n           *** Popped Back to top."));
+}
+
+TEST_F(Includes, MayFollowTheDirectiveDirectlyAndMayBeAbsolute) {
+    folder.write("src/e.h", "src-e");
+    folder.write("abs/x.h", "abs-x");
+    const std::string absolute = (folder.path() / "abs/x.h").string();
+    folder.write("src/main.c", "#include<e.h>\n#include\"" + absolute + "\"\nend");
+    CKiv::Stream file(CKiv::Filename("src/main.c"), true);
+    Script_C source(file, "", "", "");
+    EXPECT_THAT(printed([&] { EXPECT_EQ(preprocess(source), "src-e|abs-x|end|"); }), testing::Not(HasSubstr("ERROR")));
 }
 
 TEST_F(Includes, OfATextInMemoryAreSoughtInTheCurrentFolder) {

@@ -32,6 +32,8 @@ TEST(Script, DropsCommentsAndJoinsContinuedLines) {
         {"\"word\"\n/* c */\nx", {"\"word\"", "x"}, "/* c */\n"},
         {"x /* c */", {"x", "/", "*", "c", "*", "/"}, ""},
         {"x\n/* never closed\ny", {"x"}, "/* never closed\ny\n"},
+        {"\"a %% b\" c", {"\"a"}, "%% b\" c\n"},
+        {"/* d %% e */ f\nx", {}, "%% e */ f\n/* d \nx\n"},
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(each.input);

@@ -1,0 +1,32 @@
+# Checks that what the libraries keep to themselves is neither installed, nor included by what is, nor exported.
+# cmake -DPREFIX=<where they were installed> -DNM=<nm> -P Installed.cmake
+set(internal_headers kivcore/CKiv_Platform.h kivscript/TextView.h kivscript/MacroExpander.h)
+set(internal_symbols "CKiv::Platform::" "CKivScript::MacroExpander" "CKivScript::viewOf" "CKivScript::stringOf"
+    "CKivScript::assign" "CKivScript::trimmed" "CKivScript::findClosing" "CKivScript::skipMark" "CKivScript::nextIs")
+
+file(GLOB_RECURSE headers "${PREFIX}/include/*.h")
+foreach(header ${internal_headers})
+    if(EXISTS "${PREFIX}/include/${header}")
+        message(SEND_ERROR "${header} is installed")
+    endif()
+    foreach(installed ${headers})
+        file(STRINGS "${installed}" includes REGEX "#include \"${header}\"")
+        if(includes)
+            message(SEND_ERROR "${installed} includes ${header}")
+        endif()
+    endforeach()
+endforeach()
+
+file(GLOB libraries "${PREFIX}/lib*/libkiv*.so")
+if(NOT libraries)
+    message(FATAL_ERROR "no libraries under ${PREFIX}")
+endif()
+foreach(library ${libraries})
+    execute_process(COMMAND "${NM}" -DC --defined-only "${library}" OUTPUT_VARIABLE symbols COMMAND_ERROR_IS_FATAL ANY)
+    foreach(symbol ${internal_symbols})
+        string(FIND "${symbols}" "${symbol}" found)
+        if(NOT found EQUAL -1)
+            message(SEND_ERROR "${library} exports ${symbol}")
+        endif()
+    endforeach()
+endforeach()
