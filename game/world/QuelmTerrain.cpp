@@ -212,7 +212,6 @@ void QuelmTerrain::LoadCloseTerrains(const Ogre::Vector3& pos) {
 }
 
 void QuelmTerrain::finishLoading() {
-    waitUntilIdle(); // A tile is dark until its normals are made.
     mTerrainGroup->freeTemporaryResources();
     mTerrainNeedsSaving = true;
 }

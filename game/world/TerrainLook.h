@@ -12,7 +12,7 @@ namespace TerrainLook {
 /// Call before the first tile loads. Throws when the engine's shader sources are missing.
 void configure(Ogre::TerrainGlobalOptions& options);
 
-/// Call for each tile once it has loaded.
+/// Call for each tile once it has loaded. A tile whose normals the engine is still making gets rough ones meanwhile.
 void dress(Ogre::Terrain& tile);
 
 /// Call after tiles have gone: the engine makes shaders for each tile and never frees them.

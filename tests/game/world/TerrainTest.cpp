@@ -217,8 +217,29 @@ TEST_F(TerrainTest, IsLitByTheSunAlikeNearAndFarFromTheFirstFrame) {
     EXPECT_LT(groundFrom(6000, 100).distanceTo(near), 6);
 }
 
+TEST_F(TerrainTest, LeavesItsNormalsToTheEngineAndIsLitMeanwhile) {
+    build();
+    std::string status;
+    EXPECT_TRUE(terrain->IsBusy(status));
+    EXPECT_EQ(status, "Building terrain, please wait...");
+    ASSERT_TRUE(tile(1, 1)->isDerivedDataUpdateInProgress());
+
+    // From above, with the sun low enough that every slope shows.
+    sun->getParentSceneNode()->setDirection(Vector3(1, -0.5f, 0.3f), Ogre::Node::TS_WORLD);
+    cameraNode->setPosition(1000, 1500, -1000);
+    cameraNode->pitch(Ogre::Degree(-90));
+    renderFrames();
+    const Picture first = picture();
+    EXPECT_TRUE(becomesIdle());
+    renderFrames();
+    const Picture lit = picture();
+    EXPECT_GT(lit.average(lit.whole()).g, 40);
+    EXPECT_LT(lit.differences(first, lit.whole(), 12), 800 * 600 / 100);
+}
+
 TEST_F(TerrainTest, CastsNoShadowOnItself) {
     build();
+    ASSERT_TRUE(becomesIdle());
     sun->getParentSceneNode()->setDirection(Vector3(1, -1, 1), Ogre::Node::TS_WORLD);
     cameraNode->setPosition(500, 600, -500);
     cameraNode->pitch(Ogre::Degree(-90));
