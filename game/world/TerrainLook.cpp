@@ -14,6 +14,23 @@ namespace {
 /// Nothing is painted into the blend maps of imported tiles.
 constexpr Ogre::uint16 BlendMapSize = 64;
 
+// The light that every other surface out of doors gets, from media/materials/sunlit.vert: the light of the sky, which
+// alone shows the ground while the sun stands low, and a share of the sun's. The ground faces the sky.
+const Ogre::ColourValue SkyLight(0.66f, 0.72f, 0.86f);
+constexpr float SunShare = 0.6f;
+
+constexpr char AmbientParameter[] = "ambient";
+constexpr char SunParameter[] = "lightDiffuseColour";
+
+Ogre::GpuProgramParameters& lightingOf(const Ogre::Terrain& tile) {
+    return *tile.getMaterial()->getTechnique(0)->getPass(0)->getFragmentProgramParameters();
+}
+
+void shareSunlight(Ogre::GpuProgramParameters& lighting, const Ogre::ColourValue& sunColour) {
+    const Ogre::ColourValue share = sunColour * SunShare;
+    lighting.setNamedConstant(SunParameter, Ogre::Vector3(share.r, share.g, share.b));
+}
+
 /// Throws unless the three folders of the engine's shader sources are among the resources. Were a tile to find that
 /// out, it would wait forever for its material.
 void requireShaderSources() {
@@ -77,6 +94,15 @@ void giveStartingNormals(Ogre::Terrain& tile) {
         Ogre::PixelBox(size, size, 1, Ogre::PF_BYTE_RGB, texels.data()));
 }
 
+/// In place of the scene's ambient light, which is too dim to show anything the sun does not reach, and of the sun's
+/// full light, which would make the ground brighter than what stands on it.
+void lightAsOutOfDoors(Ogre::GpuProgramParameters& lighting, const Ogre::ColourValue& sunColour) {
+    lighting.clearNamedAutoConstant(AmbientParameter);
+    lighting.setNamedConstant(AmbientParameter, SkyLight);
+    lighting.clearNamedAutoConstant(SunParameter);
+    shareSunlight(lighting, sunColour);
+}
+
 } // namespace
 
 void TerrainLook::configure(Ogre::TerrainGlobalOptions& options) {
@@ -97,10 +123,20 @@ void TerrainLook::configure(Ogre::TerrainGlobalOptions& options) {
     profile.setCompositeMapEnabled(false);
 }
 
-void TerrainLook::dress(Ogre::Terrain& tile) {
+void TerrainLook::dress(Ogre::Terrain& tile, const Ogre::ColourValue& sunColour) {
     castNoShadows(*tile._getRootSceneNode());
     makeMatt(*tile.getMaterial()->getTechnique(0)->getPass(0));
+    lightAsOutOfDoors(lightingOf(tile), sunColour);
     giveStartingNormals(tile);
+}
+
+void TerrainLook::light(const Ogre::Terrain& tile, const Ogre::ColourValue& sunColour) {
+    shareSunlight(lightingOf(tile), sunColour);
+}
+
+Ogre::ColourValue TerrainLook::shade(const Ogre::Vector3& sunlight, const Ogre::ColourValue& sunColour) {
+    const Ogre::ColourValue lit = SkyLight + sunColour * SunShare * std::max(-sunlight.normalisedCopy().y, 0.0f);
+    return Ogre::ColourValue(SkyLight.r / lit.r, SkyLight.g / lit.g, SkyLight.b / lit.b);
 }
 
 void TerrainLook::freeUnusedShaders() {
