@@ -14,11 +14,12 @@ Colour grey(float level) {
     return Colour(level, level, level);
 }
 
-// The sun is low and a deep yellow, so the ground is painted paler and bluer than it is meant to look.
+// The ground is lit as everything else out of doors is, mostly by the blue light of the sky, so it is painted
+// yellower than it is meant to look.
 
 Colour meadow(const Vector2& at) {
     const float patch = 0.5f + 0.2f * Mosaic(at, 11, 1).tone + 0.16f * noise(at, 4, 2) + 0.14f * Mosaic(at, 47, 3).tone;
-    return mix(rgb(0x66b28c), rgb(0xaae0ac), patch) * (1 + 0.05f * noise(at, 256, 4));
+    return mix(rgb(0x5b8d45), rgb(0x97b154), patch) * (1 + 0.05f * noise(at, 256, 4));
 }
 
 Colour gravel(const Vector2& at) {

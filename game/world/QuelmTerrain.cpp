@@ -188,7 +188,7 @@ void QuelmTerrain::loadTile(long x, long y) {
 
     mTerrainGroup->loadTerrain(x, y, true);
     Ogre::Terrain* tile = mTerrainGroup->getTerrain(x, y);
-    TerrainLook::dress(*tile);
+    TerrainLook::dress(*tile, mSceneMgr->getLight("Sun")->getDiffuseColour());
     if (mTerrainsImported)
         initBlendMaps(tile);
 }
@@ -212,7 +212,6 @@ void QuelmTerrain::LoadCloseTerrains(const Ogre::Vector3& pos) {
 }
 
 void QuelmTerrain::finishLoading() {
-    waitUntilIdle(); // A tile is dark until its normals are made.
     mTerrainGroup->freeTemporaryResources();
     mTerrainNeedsSaving = true;
 }
@@ -222,6 +221,11 @@ void QuelmTerrain::UpdateLighting() {
     mTerrainGlobals->setLightMapDirection(sun->getDerivedDirection());
     mTerrainGlobals->setCompositeMapAmbient(mSceneMgr->getAmbientLight());
     mTerrainGlobals->setCompositeMapDiffuse(sun->getDiffuseColour());
+    // The terrain is all that receives shadows.
+    mSceneMgr->setShadowColour(TerrainLook::shade(sun->getDerivedDirection(), sun->getDiffuseColour()));
+    for (auto tiles = mTerrainGroup->getTerrainIterator(); tiles.hasMoreElements();)
+        if (const Ogre::Terrain* tile = tiles.getNext()->instance)
+            TerrainLook::light(*tile, sun->getDiffuseColour());
 }
 
 void QuelmTerrain::Enable(bool on) {

@@ -24,6 +24,12 @@ bool showsStormSky(const Picture& picture) {
     return sky.brightness() > 20 && std::abs(sky.b - sky.r) < 20;
 }
 
+// The sun has just risen, and the sky is still more red than blue.
+bool showsSunriseSky(const Picture& picture) {
+    const Rgb sky = picture.average(Sky);
+    return sky.b < sky.r + 45;
+}
+
 bool showsGrass(const Picture& picture) {
     const Rgb ground = picture.average(Ground);
     return ground.g > ground.r + 10 && ground.g > ground.b + 30;
@@ -79,6 +85,19 @@ protected:
 
     void changeTheWeather() {
         ASSERT_TRUE(holdUntil("3", shown(showsStormSky)));
+        ASSERT_TRUE(holdUntil("2", shown(showsBlueSky)));
+    }
+
+    void watchTheSunrise() {
+        // The ground is lit by the sky, as all that stands on it is, before the sun is high enough to light it.
+        Picture dawn{0, 0};
+        ASSERT_TRUE(holdUntil("5", [&] {
+            dawn = picture();
+            return showsSunriseSky(dawn);
+        }));
+        const Rgb ground = dawn.average(Ground);
+        EXPECT_GT(ground.g, std::max(ground.r, ground.b) + 20) << ground;
+        EXPECT_GT(ground.brightness(), home.average(Ground).brightness() * 45 / 100) << ground;
         ASSERT_TRUE(holdUntil("2", shown(showsBlueSky)));
     }
 
@@ -152,6 +171,7 @@ protected:
 TEST_F(Playthrough, FromTheStartThroughTheCaveAndHome) {
     ASSERT_NO_FATAL_FAILURE(arriveAtHome());
     ASSERT_NO_FATAL_FAILURE(changeTheWeather());
+    ASSERT_NO_FATAL_FAILURE(watchTheSunrise());
     ASSERT_NO_FATAL_FAILURE(fire());
     ASSERT_NO_FATAL_FAILURE(openAndCloseTheBrowser());
     ASSERT_NO_FATAL_FAILURE(scatterPieces());

@@ -6,6 +6,7 @@
 
 #include <OgreHighLevelGpuProgramManager.h>
 #include <OgreImage.h>
+#include <OgreManualObject.h>
 #include <gmock/gmock.h>
 
 #include <filesystem>
@@ -213,12 +214,81 @@ TEST_F(TerrainTest, IsLitByTheSunAlikeNearAndFarFromTheFirstFrame) {
     cameraNode->pitch(Ogre::Degree(-90));
     const Rgb near = groundFrom(1500, 400);
     EXPECT_GT(near.g, 40);
-    EXPECT_EQ(near.b, 0);
     EXPECT_LT(groundFrom(6000, 100).distanceTo(near), 6);
+}
+
+TEST_F(TerrainTest, LeavesItsNormalsToTheEngineAndIsLitMeanwhile) {
+    build();
+    std::string status;
+    EXPECT_TRUE(terrain->IsBusy(status));
+    EXPECT_EQ(status, "Building terrain, please wait...");
+    ASSERT_TRUE(tile(1, 1)->isDerivedDataUpdateInProgress());
+
+    // From above, with the sun low enough that every slope shows.
+    sun->getParentSceneNode()->setDirection(Vector3(1, -0.5f, 0.3f), Ogre::Node::TS_WORLD);
+    cameraNode->setPosition(1000, 1500, -1000);
+    cameraNode->pitch(Ogre::Degree(-90));
+    renderFrames();
+    const Picture first = picture();
+    EXPECT_TRUE(becomesIdle());
+    renderFrames();
+    const Picture lit = picture();
+    EXPECT_GT(lit.average(lit.whole()).g, 40);
+    EXPECT_LT(lit.differences(first, lit.whole(), 12), 800 * 600 / 100);
+}
+
+TEST_F(TerrainTest, IsLitLikeEverythingElseOutOfDoorsAlsoWhileTheSunIsLow) {
+    build();
+    ASSERT_TRUE(becomesIdle());
+    // A level square of what the other things out of doors are made of, between the camera and the middle tile.
+    Ogre::ManualObject* square = sceneMgr->createManualObject();
+    square->begin("World/Sunlit");
+    for (const auto& [x, z] : {std::pair{-50, -50}, {-50, 50}, {50, 50}, {50, -50}}) {
+        square->position(float(x), 0, float(z));
+        square->normal(Vector3::UNIT_Y);
+        square->colour(Ogre::ColourValue::White);
+        square->textureCoord(0, 0);
+    }
+    square->quad(0, 1, 2, 3);
+    square->end();
+    sceneMgr->getRootSceneNode()->createChildSceneNode(Vector3(1000, 1000, -1000))->attachObject(square);
+    cameraNode->setPosition(1000, 1500, -1000);
+    cameraNode->pitch(Ogre::Degree(-90));
+
+    sun->setDiffuseColour(0.85f, 0.7f, 0.3f);
+    const auto brightnessUnder = [&](const Vector3& sunlight) {
+        sun->getParentSceneNode()->setDirection(sunlight, Ogre::Node::TS_WORLD);
+        terrain->FrameUpdate();
+        renderFrames();
+        const Picture seen = picture();
+        return std::pair{double(seen.average({360, 260, 80, 80}).brightness()),
+                         double(seen.average({20, 20, 200, 150}).brightness())};
+    };
+    const auto [squareAtNoon, groundAtNoon] = brightnessUnder({0.2f, -1, 0.3f});
+    const auto [squareAtDawn, groundAtDawn] = brightnessUnder({1, -0.05f, 0.3f});
+    EXPECT_NEAR(groundAtDawn / groundAtNoon, squareAtDawn / squareAtNoon, 0.1);
+    EXPECT_GT(groundAtDawn, 40);
+}
+
+TEST_F(TerrainTest, ItsShadowsTakeTheSunsLightAwayAndLeaveTheSkys) {
+    build();
+    sun->setDiffuseColour(Ogre::ColourValue::White);
+    const auto shadowUnder = [&](const Vector3& sunlight) {
+        sun->getParentSceneNode()->setDirection(sunlight, Ogre::Node::TS_WORLD);
+        renderFrames();
+        terrain->FrameUpdate();
+        return sceneMgr->getShadowColour();
+    };
+    const Ogre::ColourValue atNoon = shadowUnder({0, -1, 0});
+    EXPECT_LT(atNoon.r, 0.7f);
+    EXPECT_LT(atNoon.r, atNoon.b); // what is left is the blue light of the sky
+    EXPECT_GT(shadowUnder({1, -0.05f, 0}).r, 0.95f);
+    EXPECT_EQ(shadowUnder({1, 0.2f, 0}), Ogre::ColourValue::White);
 }
 
 TEST_F(TerrainTest, CastsNoShadowOnItself) {
     build();
+    ASSERT_TRUE(becomesIdle());
     sun->getParentSceneNode()->setDirection(Vector3(1, -1, 1), Ogre::Node::TS_WORLD);
     cameraNode->setPosition(500, 600, -500);
     cameraNode->pitch(Ogre::Degree(-90));
