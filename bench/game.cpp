@@ -107,7 +107,8 @@ struct Game : EngineHarness {
     QuelmGame app;
 };
 
-/// A frame at the home point under each sky, against a frame of nothing but the terrain and its shadow pass.
+/// A frame at the home point under each sky, then without a sky, then without the overlays either, against a frame of
+/// nothing but the terrain and its shadow pass. The skies' frames show the overlays, as the player sees them.
 void FrameAtHome(benchmark::State& state) {
     for (auto _ : state) {
         Game game;
@@ -120,11 +121,18 @@ void FrameAtHome(benchmark::State& state) {
             worst = {std::max(worst.median, sky.median), std::max(worst.mean, sky.mean)};
         }
 
-        game.app.UnloadZone();
         game.app.mQuelmLoader->Enable_Sky(false);
+        const double overlays = game.frames().median;
+        state.counters["overlays_ms"] = overlays;
         game.app.m_ViewPort->setOverlaysEnabled(false);
+        const double zone = game.frames().median;
+        state.counters["zone_ms"] = zone;
+
+        game.app.UnloadZone();
         const Game::Frames bare = game.frames();
         state.counters["bare_ms"] = bare.median;
+        state.counters["zone_to_bare"] = zone / bare.median;
+        state.counters["overlays_to_bare"] = overlays / bare.median;
         state.counters["worst_to_bare"] = worst.median / bare.median;
         state.counters["worst_to_bare_of_means"] = worst.mean / bare.mean;
         state.counters["load_average"] = loadAverage();

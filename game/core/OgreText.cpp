@@ -125,7 +125,12 @@ void OgreText::setCol(float r, float g, float b, float a) {
     textArea->setColour(Ogre::ColourValue(r, g, b, a));
 }
 
+// The game gives its text in every frame, mostly unchanged; laying out the same caption again would rebuild the
+// box's geometry each time for nothing.
 void OgreText::setText(char const* text) {
+    if (m_ShownHeight == m_CharHeight && textArea->getCaption() == text)
+        return;
+    m_ShownHeight = m_CharHeight;
     textArea->setDimensions(10, 10);
     textArea->setFontName("BlueHighway");
     textArea->setCharHeight(float(m_CharHeight));

@@ -37,6 +37,7 @@ public:
     void setTextHeight(int height);
     void setPos(int x, int y);
     void setCol(float r, float g, float b, float a);
+    /// Does nothing when the box already shows this text at the present height.
     void setText(char const* text);
 
 private:
@@ -48,6 +49,7 @@ private:
     static bool initfact; ///< The overlay manager has the factory.
 
     int m_CharHeight = 0;
+    int m_ShownHeight = -1; ///< The height the present caption was laid out with; -1 before the first.
     int m_Padding = 0;
     Ogre::OverlayManager* olm;
     Ogre::OverlayContainer* panel = nullptr;

@@ -67,6 +67,12 @@ std::string rateAndTime(float framesPerSecond, unsigned long milliseconds) {
     return Ogre::StringConverter::toString(framesPerSecond) + " " + std::to_string(milliseconds) + " ms";
 }
 
+// A new caption rebuilds the element's geometry, so one that is shown already is left alone.
+void setCaption(Ogre::OverlayElement& element, const std::string& caption) {
+    if (element.getCaption() != caption)
+        element.setCaption(caption);
+}
+
 // Null when the overlays lack it. Asked first, because the engine would log a failed lookup twice in every frame.
 Ogre::OverlayElement* statisticsElement(char const* name) {
     Ogre::OverlayManager& overlays = Ogre::OverlayManager::getSingleton();
@@ -124,7 +130,7 @@ void QuelmFrameListener::updateStats() {
             return;
     }
     for (size_t index = 0; index < std::size(rates); ++index)
-        rateElements[index]->setCaption(rates[index].second);
+        setCaption(*rateElements[index], rates[index].second);
 
     const std::pair<char const*, std::string> lines[] = {
         {"Core/NumTris", "Triangle Count: " + std::to_string(stats.triangleCount)},
@@ -135,7 +141,7 @@ void QuelmFrameListener::updateStats() {
         Ogre::OverlayElement* element = statisticsElement(name);
         if (!element)
             return;
-        element->setCaption(caption);
+        setCaption(*element, caption);
     }
 }
 

@@ -53,6 +53,11 @@ TEST_F(OgreTextTest, MeasuresLinesAndSharesOneOverlay) {
         EXPECT_EQ(sizeWith(box, twoLines), Ogre::Vector2(width, 64)) << twoLines;
     EXPECT_EQ(sizeWith(box, "a\n\rabc"), Ogre::Vector2(width, 96));
 
+    box.setTextHeight(16);
+    const Ogre::Vector2 smaller = sizeWith(box, "a\n\rabc");
+    EXPECT_EQ(smaller.y, 48) << "the same text takes the new height";
+    EXPECT_LT(smaller.x, width);
+
     int untouched = -1;
     EXPECT_FALSE(QuelmTextAreaOverlayElement("fontless").CalculateSize(&untouched, &untouched));
     EXPECT_EQ(untouched, -1);
