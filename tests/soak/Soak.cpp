@@ -71,7 +71,9 @@ Options readOptions(int count, char** words) {
             throw std::runtime_error("unknown option " + name);
     }
     if (options.out.empty())
-        options.out = fs::current_path() / ("soak-" + std::to_string(options.seed));
+        options.out = "soak-" + std::to_string(options.seed);
+    // The game runs in a folder below it.
+    options.out = fs::absolute(options.out);
     return options;
 }
 
