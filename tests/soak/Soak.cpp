@@ -127,6 +127,8 @@ private:
 
     void send(const std::string& words);
     void press(const std::string& key, double seconds);
+    /// False when the text did not come within the time.
+    bool holdUntilLogged(const std::string& key, const std::string& text, double seconds);
     void pass(double seconds);
     /// Also waits for two pictures, so that the game has polled what was sent.
     void settle();
@@ -300,20 +302,19 @@ void Soak::act() {
 void Soak::trip() {
     if (browserOpen())
         press("Escape", 0);
-    const int home = mLog[WentHome];
-    send("keydown h");
-    const double homeBy = now() + 30;
-    while (mLog[WentHome] == home && now() < homeBy)
-        pass(0.05);
-    send("keyup h");
+    holdUntilLogged("h", WentHome, 30);
     settle();
-    const int entered = mLog[EnteredCave];
-    send("keydown w");
-    const double giveUp = now() + 45;
-    while (mLog[EnteredCave] == entered && now() < giveUp)
+    mTrips += holdUntilLogged("w", EnteredCave, 45);
+}
+
+bool Soak::holdUntilLogged(const std::string& key, const std::string& text, double seconds) {
+    const int before = mLog[text];
+    send("keydown " + key);
+    const double giveUp = now() + seconds;
+    while (mLog[text] == before && now() < giveUp)
         pass(0.05);
-    send("keyup w");
-    mTrips += mLog[EnteredCave] > entered;
+    send("keyup " + key);
+    return mLog[text] > before;
 }
 
 void Soak::finish() {
