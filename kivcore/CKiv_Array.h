@@ -38,6 +38,9 @@ public:
     /// The number of slots; one is always kept spare.
     std::uint64_t GetCapacity() const { return m_uListLen; }
     bool IsEmpty() const { return m_uCount == 0; }
+    /// Grows by one at each element added or removed and at each emptying, and never goes back. An index kept beside
+    /// the array is up to date while this stays what it was; changes made inside an element are not counted.
+    std::uint64_t GetChangeCount() const { return m_uChanges; }
 
     T* GetAt(int index) const { return index < 0 ? nullptr : Element(index); }
     T* GetAt(unsigned index) const { return Element(index); }
@@ -72,6 +75,7 @@ private:
     unsigned m_uListChunk = 16;
     unsigned m_uDataChunk = 1;
     std::uint64_t m_uCount = 0;
+    std::uint64_t m_uChanges = 0;
 };
 
 template <class T>
@@ -91,6 +95,7 @@ bool Array<T>::AddDirect(T* object) {
     if (!MakeRoom())
         return false;
     m_bcpList[m_uCount++] = object;
+    ++m_uChanges;
     return true;
 }
 
@@ -117,6 +122,7 @@ unsigned Array<T>::RemoveAt(int index) {
     // The gap is closed first, so that a destructor which looks at the array finds it whole.
     std::copy(m_bcpList + index + 1, m_bcpList + m_uCount, m_bcpList + index);
     --m_uCount;
+    ++m_uChanges;
     delete element;
     return 1;
 }
@@ -127,6 +133,7 @@ bool Array<T>::Empty() {
         delete std::exchange(m_bcpList[i], nullptr);
     std::free(std::exchange(m_bcpList, nullptr));
     m_uListLen = m_uCount = 0;
+    ++m_uChanges;
     return true;
 }
 

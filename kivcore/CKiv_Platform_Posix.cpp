@@ -6,9 +6,11 @@
 #include <cstdio>
 #include <new>
 #include <string>
+#include <utility>
 
 #include <dlfcn.h>
 #include <fcntl.h>
+#include <langinfo.h>
 #include <locale.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -52,13 +54,28 @@ int openIf(const std::string& path, int flags, bool (*acceptable)(const struct s
     return NoFile;
 }
 
+/// The names of a locale's categories, which tell it apart from any other made where it was once it has been freed.
+/// For the global locale, the program's own choice.
+std::string namesOf(locale_t locale) {
+    if (locale == LC_GLOBAL_LOCALE) {
+        char const* name = std::setlocale(LC_ALL, nullptr);
+        return name ? name : "";
+    }
+    std::string names;
+    for (const int category : {LC_CTYPE, LC_NUMERIC, LC_TIME, LC_COLLATE, LC_MONETARY, LC_MESSAGES, LC_PAPER, LC_NAME,
+                               LC_ADDRESS, LC_TELEPHONE, LC_MEASUREMENT, LC_IDENTIFICATION})
+        (names += ::nl_langinfo_l(_NL_LOCALE_NAME(category), locale)) += ';';
+    return names;
+}
+
 /// The thread's locale with the numbers of "C": characters and texts keep the program's encoding, so that wide text
-/// still converts. Null when it can't be made. It is made again only after the program has changed its locale, since
-/// making one reads the locale path afresh, and with LOCPATH set the C library keeps a little of that memory for good.
+/// still converts. Null when it can't be made. It is made again only when the thread's locale has other names than
+/// the one it was made from, since making one reads the locale path afresh, and with LOCPATH set the C library keeps
+/// a little of that memory for good.
 locale_t neutralNumbers() {
     struct Cached {
         locale_t source = nullptr;
-        std::string globalName;
+        std::string sourceNames;
         locale_t neutral = nullptr;
         ~Cached() {
             if (neutral)
@@ -70,10 +87,13 @@ locale_t neutralNumbers() {
     const locale_t current = ::uselocale(nullptr);
     if (cached.neutral && current == cached.neutral)
         return current;
-    char const* globalName = current == LC_GLOBAL_LOCALE ? std::setlocale(LC_ALL, nullptr) : nullptr;
-    if (!globalName)
-        globalName = "";
-    if (cached.neutral && cached.source == current && cached.globalName == globalName)
+    std::string names;
+    try {
+        names = namesOf(current);
+    } catch (const std::bad_alloc&) {
+        return nullptr;
+    }
+    if (cached.neutral && cached.source == current && cached.sourceNames == names)
         return cached.neutral;
 
     const locale_t copy = ::duplocale(current);
@@ -84,15 +104,10 @@ locale_t neutralNumbers() {
         ::freelocale(copy);
         return nullptr;
     }
-    try {
-        cached.globalName = globalName;
-    } catch (const std::bad_alloc&) {
-        ::freelocale(neutral);
-        return nullptr;
-    }
     if (cached.neutral)
         ::freelocale(cached.neutral);
     cached.source = current;
+    cached.sourceNames = std::move(names);
     cached.neutral = neutral;
     return neutral;
 }

@@ -150,22 +150,20 @@ STRING& STRING::operator+=(char c) {
 void STRING::InsertAt(const STRING& text, unsigned position) {
     if (text.IsEmpty())
         return;
-    if (&text == this) {
-        // Growing may move the bytes that are to be inserted.
-        const STRING copy(text);
-        if (!copy.IsEmpty())
-            return InsertAt(copy, position);
-        UnLock();
-        Lock();
-        return;
-    }
+    const bool itself = &text == this;
     position = std::min(position, m_length);
     const std::size_t count = text.m_length;
     UnLock();
     if (MakeRoom(std::size_t{m_lengthBytes} + count)) {
         char* start = GetPtr();
         std::char_traits<char>::move(start + position + count, start + position, m_length - position + 1);
-        std::char_traits<char>::copy(start + position, text.GetPtr(), count);
+        if (itself) {
+            // Growing may have moved the text; its head stands before the gap and its tail after it.
+            std::char_traits<char>::copy(start + position, start, position);
+            std::char_traits<char>::copy(start + 2 * position, start + position + count, count - position);
+        } else {
+            std::char_traits<char>::copy(start + position, text.GetPtr(), count);
+        }
     }
     Lock();
 }

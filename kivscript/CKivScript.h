@@ -86,13 +86,15 @@ public:
     void Skip_Bufferchar();
 
     /// The text between `open`, which must be under the cursor, and `close`. A nested text may hold further pairs and
-    /// must close on its line, else nothing is read; any other text also ends at the end of the line.
+    /// must close on its line, else nothing is read; any other text also ends at the end of the line. What follows
+    /// `close` stays under the cursor, a blank too: after "(1, 2) x" the next word read is the empty word, unless
+    /// `SkipWhiteSpace` steps over the blank first.
     bool ReadScript_BetweenDeliminators(bool nested, CKiv::STRING& out, char open, char close);
-    /// The text between double quotes; there are no escapes.
+    /// The text between double quotes; there are no escapes. The white space after it is skipped, while that is on.
     bool ReadScriptString(CKiv::STRING& out);
     /// The text up to the next comma, which stays unread.
     bool ReadScriptPhrase(CKiv::STRING& out);
-    /// The text between parentheses.
+    /// The text between parentheses. Like the pair and triplet below, it leaves the blank after ')' unread.
     bool ReadScript_ArgumentList(CKiv::STRING& out);
     /// Reads one word as a number. A sign is among the default delimiters: "-5" gives 0 and stays unread.
     bool ReadScript_Number(CKiv::Value& value);

@@ -14,7 +14,8 @@ namespace CKivScript {
 ///
 /// Nothing is escaped or unescaped, and tags are not checked against each other. An attribute comes as one raw word,
 /// cut at the first space even inside quotes; a value comes once for each line it covers. A '/' where a marker would
-/// begin closes the last start tag, outside a tag too.
+/// begin closes the last start tag, outside a tag too. The prolog "<?xml ...?>" and comments "<!-- -->" lie outside
+/// the subset: each is read as a start tag, "?xml" or "!--", with its words as attributes.
 class Script_XML : public Script {
 public:
     enum tagEKIVScript_XMLMark {

@@ -64,7 +64,9 @@ public:
     void SetArgumentsFromString(const CKiv::STRING& text);
     /// Takes leading '(' off the name.
     bool ValidateSelf();
-    /// The parameters as C++ and as C# text; false when the list comes out empty.
+    /// The parameters as C++ and as C# text; false when the list comes out empty. Each is its type, a blank or " *",
+    /// and its name, with neither `const`, `volatile` nor a default value: "const int& n = 1" gives "int &n" in C++
+    /// and "ref int n" in C#. C# leaves out a "void" without a name, and takes "ref" only for the integer types below.
     bool MakeArgumentList(CKiv::STRING& out, bool withTypes) const;
     bool MakeArgumentList_Sharp(CKiv::STRING& out, bool withTypes) const;
     /// The integer types, of which C# takes a reference with "ref".

@@ -15,7 +15,8 @@ public:
 };
 
 /// Evaluates an arithmetic text such as "(2*X1+SIN(A1))", with + - * /, ~ for a power, and the functions LOG, LOG10,
-/// SIN, COS, ABS and EXP, each known by any leading part of its name.
+/// SIN, COS, ABS and EXP. A call's name stands for the first of these, in that order, that begins with it: "S" is SIN,
+/// and "L" and "LOG" are LOG, so LOG10 takes at least "LOG1". The callback is asked for any other function.
 ///
 /// There is no precedence: an operator takes everything to its right, so "(2*3+4)" is 14 and "(8-2-1)" is 7. Numbers
 /// have no sign and no exponent; a sign with nothing before it is asked for as a variable. An operand with a letter, or
@@ -49,7 +50,8 @@ public:
 
     /// The class of a character, or its code when it has none; NUL counts as a LETTER.
     static int type(int c);
-    /// 'e' is Euler's number and 'P' is pi; anything else gives 0.
+    /// 'e' is Euler's number and 'P' is pi; anything else gives 0. The evaluator does not use it: in an equation, "E"
+    /// and "P" are names like any other.
     static double constant(char c);
     /// Digits, '.' and '-'.
     bool is_digit(int c) const;

@@ -235,7 +235,7 @@ bool Script_C::ReadUndefDirective() {
     if (unsigned index = 0; LocateDefine(name, index)) {
         m_defineIndex.erase(viewOf(name));
         m_defines.RemoveAt(static_cast<int>(index));
-        --m_u_indexedDefines;
+        m_u_indexedChanges = m_defines.GetChangeCount();
     }
     return true;
 }
@@ -260,9 +260,8 @@ void Script_C::AddDefine(const STRING& name, const STRING& substitute, const STR
     macro.SetArgumentString(args);
     if (!m_defines.Add(&macro))
         return;
-    const C_Define* added = m_defines.GetLast();
-    m_defineIndex.emplace(viewOf(added->m_cs_defname), added);
-    ++m_u_indexedDefines;
+    IndexDefine(*m_defines.GetLast());
+    m_u_indexedChanges = m_defines.GetChangeCount();
 }
 
 bool Script_C::LocateDefine(const STRING& name, unsigned int& index) {
@@ -277,19 +276,34 @@ bool Script_C::LocateDefine(const STRING& name, unsigned int& index) {
 }
 
 const C_Define* Script_C::FindDefine(std::string_view name) {
-    IndexDefines();
-    const auto found = m_defineIndex.find(name);
-    return found == m_defineIndex.end() ? nullptr : found->second;
+    if (m_u_indexedChanges != m_defines.GetChangeCount())
+        IndexDefines();
+    const auto lookUp = [&] {
+        const auto found = m_defineIndex.find(name);
+        return found == m_defineIndex.end() ? nullptr : found->second;
+    };
+    const C_Define* macro = lookUp();
+    if (macro && viewOf(macro->m_cs_defname) != name) {
+        // Renamed in place: no name in the index can be trusted any more.
+        IndexDefines();
+        macro = lookUp();
+    }
+    return macro;
 }
 
 void Script_C::IndexDefines() {
-    if (m_u_indexedDefines == m_defines.GetCount())
-        return;
     m_defineIndex.clear();
+    m_indexedNames.clear();
     unsigned long cursor = m_defines.StartIteration();
     while (const C_Define* macro = m_defines.GetNext(cursor))
-        m_defineIndex.emplace(viewOf(macro->m_cs_defname), macro);
-    m_u_indexedDefines = m_defines.GetCount();
+        IndexDefine(*macro);
+    m_u_indexedChanges = m_defines.GetChangeCount();
+}
+
+void Script_C::IndexDefine(const C_Define& macro) {
+    const std::string_view name = m_indexedNames.emplace_back(viewOf(macro.m_cs_defname));
+    if (!m_defineIndex.emplace(name, &macro).second)
+        m_indexedNames.pop_back();
 }
 
 void Script_C::SubstituteDefines() {

@@ -2,6 +2,9 @@
 
 #include "kivscript/CKivScript_Source.h"
 
+#include <cstdint>
+#include <deque>
+#include <string>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
@@ -114,6 +117,10 @@ protected:
     unsigned m_u_ifDepth = 0;
     unsigned m_u_activeDepth = 0;
     CKiv::Array<CKiv::STRING> m_includedFiles;
+    /// The macros, first definition first. A derived reader may add, remove and replace macros through the array's
+    /// own operations, and change a macro's body and parameters in place. To rename one, remove it and add it anew: a
+    /// name changed in place is no longer found by its old name, but may not be found by its new one until the array
+    /// changes again.
     CKiv::Array<C_Define> m_defines;
     /// The sources that include the current one, outermost first, and their line counts. The sources are owned.
     CKiv::Array<CKiv::StreamSource*> m_sourceStack;
@@ -138,13 +145,16 @@ private:
     /// The macro of a name, the first of its definitions; null when there is none.
     const C_Define* FindDefine(std::string_view name);
     void IndexDefines();
+    void IndexDefine(const C_Define& macro);
 
     std::vector<SourceSettings> m_settingsStack;
     bool m_b_lineSubstituted = false;
-    /// The macros by name, over as many as `m_defines` held when it was last brought up to date. Emptying the list,
-    /// or any change of its count made without `AddDefine` or "#undef", makes it build afresh.
+    /// The macros by name, as `m_defines` stood at its change count `m_u_indexedChanges`. Any other count makes it
+    /// build afresh, so that it never leads to a removed macro. The names are its own copies, as a macro's name may be
+    /// changed in place.
     std::unordered_map<std::string_view, const C_Define*> m_defineIndex;
-    unsigned m_u_indexedDefines = 0;
+    std::deque<std::string> m_indexedNames;
+    std::uint64_t m_u_indexedChanges = 0;
 };
 
 } // namespace CKivScript

@@ -64,6 +64,20 @@ TEST(Array, RemovalKeepsTheOrder) {
     EXPECT_TRUE(array.IsEmpty());
 }
 
+TEST(Array, CountsEveryChangeOfItsElementsButNoneInside) {
+    ArrayInt array = arrayOf({1, 2});
+    const auto changes = array.GetChangeCount();
+    *array[0] = 5;
+    EXPECT_EQ(array.RemoveAt(7), 0u);
+    EXPECT_EQ(array.GetChangeCount(), changes);
+    // A replacement leaves the count of elements as it was, but not the count of changes.
+    array.RemoveAt(0);
+    array.Add();
+    EXPECT_EQ(array.GetChangeCount(), changes + 2);
+    array.Empty();
+    EXPECT_EQ(array.GetChangeCount(), changes + 3);
+}
+
 TEST(Array, FindsAndCompares) {
     EXPECT_EQ(arrayOf({1, 2, 2}).Find(2), 1);
     EXPECT_EQ(arrayOf({1, 2, 2}).Find(3), -1);

@@ -4,6 +4,7 @@
 
 #include <clocale>
 #include <cstdlib>
+#include <locale.h>
 
 using CKiv::STRING;
 
@@ -98,6 +99,32 @@ TEST(StringFormat, KeepsTheProgramsCharacterEncoding) {
     const std::string cafe = format("%ls|%lc|%.1f", L"caf\u00e9", L'\u00e9', 2.5).c_str();
     std::setlocale(LC_ALL, "C");
     EXPECT_EQ(cafe, "caf\xC3\xA9|\xC3\xA9|2.5");
+}
+
+/// Whether "%ls" of a text with a letter beyond ASCII prints under a thread locale.
+bool printsWideText(locale_t locale) {
+    uselocale(locale);
+    const bool printed = STRING().Format("%ls", L"caf\u00e9");
+    uselocale(LC_GLOBAL_LOCALE);
+    return printed;
+}
+
+TEST(StringFormat, TakesTheCharactersOfAThreadLocaleMadeWhereAFreedOneWas) {
+    // Each is made of one category, so that the C library's allocator hands the freed one's memory to the next.
+    const int utf8Characters = LC_CTYPE_MASK, utf8Numbers = LC_NUMERIC_MASK;
+    const std::pair<int, int> changes[] = {{utf8Numbers, utf8Characters}, {utf8Characters, utf8Numbers}};
+    for (const auto& [before, after] : changes) {
+        const locale_t first = newlocale(before, "C.UTF-8", nullptr);
+        ASSERT_NE(first, nullptr);
+        EXPECT_EQ(printsWideText(first), before == utf8Characters);
+        freelocale(first);
+
+        const locale_t second = newlocale(after, "C.UTF-8", nullptr);
+        ASSERT_NE(second, nullptr);
+        EXPECT_EQ(printsWideText(second), after == utf8Characters)
+            << (second == first ? "made where the first one was" : "made elsewhere");
+        freelocale(second);
+    }
 }
 
 } // namespace

@@ -138,6 +138,27 @@ rlim_t addressSpaceInUse() {
     return pages * static_cast<rlim_t>(sysconf(_SC_PAGESIZE));
 }
 
+/// Lets the heap grow by no more than 64 MB from now on.
+void capTheHeap() {
+    const rlimit cap{addressSpaceInUse() + (64 << 20), RLIM_INFINITY};
+    setrlimit(RLIMIT_AS, &cap);
+}
+
+/// Takes all that a capped heap still gives, down to its smallest blocks, and never frees it. Not under the
+/// sanitizers, whose allocator ends the process when it can't map more for its small blocks.
+void exhaustTheHeap() {
+#ifndef __SANITIZE_ADDRESS__
+    // Volatile, so that the compiler leaves the taking in place.
+    static void* volatile taken = nullptr;
+    for (std::size_t size = 1 << 20; size >= sizeof(void*); size /= 2) {
+        while (void* block = std::malloc(size)) {
+            *static_cast<void**>(block) = taken;
+            taken = block;
+        }
+    }
+#endif
+}
+
 /// Ends the process with 0 when a format and an insertion that the capped heap refuses leave their strings as they
 /// were.
 [[noreturn]] void editUnderACappedHeap() {
@@ -146,13 +167,27 @@ rlim_t addressSpaceInUse() {
     large.SetLength(Large);
     Watched<> formatted(STRING("old"));
     Watched<> inserted(STRING("ab"));
-    const rlimit cap{addressSpaceInUse() + (64 << 20), RLIM_INFINITY};
-    setrlimit(RLIMIT_AS, &cap);
+    capTheHeap();
 
     const bool formattedAnyway = formatted.Format("%300000000d", 1);
     inserted.InsertAt(large, 1);
     const bool kept = !formattedAnyway && formatted.GetLength() == 3 && formatted.hooks.empty() &&
                       inserted.GetLength() == 2 && inserted.hooks == "C2";
+    std::_Exit(kept ? 0 : 1);
+}
+
+/// The same for a string inserted into itself when the heap has not even a small block left.
+[[noreturn]] void insertItselfUnderAnExhaustedHeap() {
+    constexpr unsigned Large = 200'000'000;
+    Watched<> large(STRING("ab"));
+    large.SetLength(Large);
+    large.hooks.clear();
+    capTheHeap();
+    exhaustTheHeap();
+
+    large.InsertAt(large, 1);
+    const bool kept =
+        large.GetLength() == Large && std::memcmp(large.GetPtr(), "ab ", 3) == 0 && large.hooks == "C200000000";
     std::_Exit(kept ? 0 : 1);
 }
 
@@ -162,6 +197,7 @@ TEST(String, ReportsARefusedHeapByItsResult) {
     setenv("ASAN_OPTIONS", (options + ":allocator_may_return_null=1").c_str(), 1);
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(editUnderACappedHeap(), testing::ExitedWithCode(0), "");
+    EXPECT_EXIT(insertItselfUnderAnExhaustedHeap(), testing::ExitedWithCode(0), "");
 }
 
 TEST(String, TakesItselfAsAnArgument) {

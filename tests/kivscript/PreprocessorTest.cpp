@@ -98,6 +98,44 @@ TEST(Preprocessor, WordsAreReadPastALineThatExpandsToNothing) {
     EXPECT_EQ(words(source), (Texts{"a", "b"}));
 }
 
+/// A reader that changes its own macros, as a derived reader may.
+struct EditingMacros : Source {
+    using Source::Source;
+
+    C_Define* macro(const STRING& name) {
+        unsigned index = 0;
+        return LocateDefine(name, index) ? m_defines[index] : nullptr;
+    }
+    std::string body(const STRING& name) {
+        const C_Define* found = macro(name);
+        return found ? str(found->m_cs_substitute) : "(none)";
+    }
+    void replace(const STRING& name, const STRING& body) {
+        unsigned index = 0;
+        ASSERT_TRUE(LocateDefine(name, index));
+        m_defines.RemoveAt(static_cast<int>(index));
+        const C_Define replacement(name, body);
+        m_defines.Add(&replacement);
+    }
+};
+
+TEST(Preprocessor, FindsTheMacrosThatADerivedReaderHasChanged) {
+    EditingMacros replaced("A B C", "A=1;B=2;C=3");
+    replaced.replace("B", "two");
+    EXPECT_EQ(replaced.body("B"), "two");
+    EXPECT_EQ(replaced.body("A"), "1");
+    EXPECT_EQ(preprocess(replaced), "1 two 3|");
+
+    // Assigning a string shares its block, so the old name's block is freed.
+    EditingMacros renamed("A B C D", "A=1;B=2;C=3");
+    ASSERT_TRUE(renamed.macro("B"));
+    renamed.macro("B")->m_cs_defname = STRING("D");
+    EXPECT_EQ(renamed.body("B"), "(none)");
+    EXPECT_EQ(renamed.body("D"), "2");
+    renamed.macro("A")->m_cs_substitute = STRING("one");
+    EXPECT_EQ(preprocess(renamed), "one B 3 2|");
+}
+
 TEST(Preprocessor, ExpansionIsBounded) {
     const auto chain = [](int length, bool doubling) {
         Source source("M0");
