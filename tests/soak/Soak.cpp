@@ -6,7 +6,8 @@
 // all the game's threads go to stacks-N.txt, beside the events that came last. At the end the browser is closed, the
 // game is left with Escape, and one line tells how it went. The exit status is 0 only when the game ended with 0 and
 // no picture took five seconds or more. With --replay it sends the events of an events.log, each at its time, and
-// nothing else.
+// nothing else. The output folder is emptied first only when a soak made it, which its report tells; any other folder
+// that holds something is refused with status 2 and left as it is.
 
 #include "tests/support/FrameWatch.h"
 #include "tests/support/Process.h"
@@ -22,10 +23,13 @@
 #include <fstream>
 #include <iostream>
 #include <map>
+#include <optional>
 #include <random>
 #include <set>
 #include <sstream>
+#include <string>
 #include <thread>
+#include <vector>
 
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
@@ -39,6 +43,9 @@ constexpr double GiveUpSeconds = 300;
 constexpr double TripSeconds = 60;
 constexpr double StartSeconds = 120;
 constexpr std::size_t RecentEvents = 20;
+// Written as soon as the output folder is made, and again at the end: it marks the folder as a soak's own.
+constexpr char ReportFile[] = "report.txt";
+constexpr char ReportStart[] = "soak ";
 
 // The log lines that tell what the game did.
 constexpr char Started[] = "main: EXIT CreateScene";
@@ -48,12 +55,30 @@ constexpr char WentHome[] = "Entering New Environ: OUTSIDE.";
 constexpr char BrowserOpened[] = "HUDGUI Instantiated";
 constexpr char BrowserClosed[] = "main: Removing Close GUI: HUD";
 
+struct Recorded {
+    double at;
+    std::string words;
+};
+
 struct Options {
     unsigned seed = 1;
     double seconds = 300;
     fs::path out;
     fs::path replay;
+    /// Read before the output folder is emptied, which may hold them.
+    std::vector<Recorded> events;
 };
+
+std::vector<Recorded> readEvents(const fs::path& file) {
+    std::ifstream events(file);
+    if (!events)
+        throw std::runtime_error("cannot read " + file.string());
+    std::vector<Recorded> recorded;
+    double at = 0;
+    for (std::string words; events >> at && std::getline(events >> std::ws, words);)
+        recorded.push_back({at, words});
+    return recorded;
+}
 
 Options readOptions(int count, char** words) {
     Options options;
@@ -70,11 +95,35 @@ Options readOptions(int count, char** words) {
         else
             throw std::runtime_error("unknown option " + name);
     }
+    if (!options.replay.empty())
+        options.events = readEvents(options.replay);
     if (options.out.empty())
         options.out = "soak-" + std::to_string(options.seed);
     // The game runs in a folder below it.
     options.out = fs::absolute(options.out);
     return options;
+}
+
+/// Whether a soak made this folder: its report is there.
+bool madeBySoak(const fs::path& folder) {
+    std::ifstream report(folder / ReportFile);
+    std::string line;
+    return fs::is_regular_file(folder / ReportFile) && std::getline(report, line) && line.rfind(ReportStart, 0) == 0;
+}
+
+/// Leaves the output folder empty but for the report that marks it as the soak's own. A folder that holds anything
+/// else than a soak's output is refused and left as it is.
+void claimFolder(const Options& options) {
+    const fs::path& out = options.out;
+    if (fs::exists(out) && !fs::is_directory(out))
+        throw std::runtime_error("will not write into " + out.string() + ": it is not a folder");
+    if (fs::is_directory(out) && !fs::is_empty(out) && !madeBySoak(out))
+        throw std::runtime_error("will not empty " + out.string() + ": it holds no " + ReportFile +
+                                 " of a soak, so a soak did not make it; name a new or an empty folder");
+    fs::create_directories(out);
+    for (const fs::directory_entry& entry : fs::directory_iterator(out))
+        fs::remove_all(entry.path());
+    std::ofstream(out / ReportFile) << ReportStart << options.seed << ": started, no end reported\n";
 }
 
 /// Counts the lines of interest in a log that grows, reading each byte once.
@@ -170,7 +219,6 @@ private:
 
 Soak::Soak(const Options& options)
     : mOptions(options), mGameFolder(options.out / "game"), mLog(mGameFolder / "Ogre.log"), mRandom(options.seed) {
-    fs::remove_all(options.out);
     fs::create_directories(mGameFolder);
     fs::copy(QUELM_DIST_DIR, mGameFolder, fs::copy_options::recursive);
     fs::copy(QUELM_SOURCE_DIR "/config/ogre.cfg", mGameFolder, fs::copy_options::overwrite_existing);
@@ -196,7 +244,7 @@ int Soak::run() {
     }
     const std::string line = report(status);
     std::cout << line << std::endl;
-    std::ofstream(mOptions.out / "report.txt") << line << '\n';
+    std::ofstream(mOptions.out / ReportFile) << line << '\n';
     return status == 0 && mStalls == 0 ? 0 : 1;
 }
 
@@ -236,13 +284,12 @@ void Soak::play() {
 }
 
 void Soak::replay() {
-    std::ifstream events(mOptions.replay);
-    double origin = -1, at = 0;
-    for (std::string words; events >> at && std::getline(events >> std::ws, words);) {
+    double origin = -1;
+    for (const Recorded& event : mOptions.events) {
         if (origin < 0)
-            origin = at - now();
-        pass(at - origin - now());
-        send(words);
+            origin = event.at - now();
+        pass(event.at - origin - now());
+        send(event.words);
     }
 }
 
@@ -466,7 +513,9 @@ std::string Soak::report(std::optional<int> status) const {
 
 int main(int count, char** words) {
     try {
-        return Soak(readOptions(count, words)).run();
+        const Options options = readOptions(count, words);
+        claimFolder(options);
+        return Soak(options).run();
     } catch (const std::exception& error) {
         std::cerr << "quelmsoak: " << error.what() << std::endl;
         return 2;
