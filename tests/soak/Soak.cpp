@@ -6,8 +6,10 @@
 // all the game's threads go to stacks-N.txt, beside the events that came last. At the end the browser is closed, the
 // game is left with Escape, and one line tells how it went. The exit status is 0 only when the game ended with 0 and
 // no picture took five seconds or more. With --replay it sends the events of an events.log, each at its time, and
-// nothing else. The output folder is emptied first only when a soak made it, which its report tells; any other folder
-// that holds something is refused with status 2 and left as it is.
+// nothing else. Either way the report counts what the game did: trips into the cave and shots from its log,
+// scatterings from the keys it was sent, and its memory by the minute. The output folder is emptied first only when a
+// soak made it, which its report tells; any other folder that holds something is refused with status 2 and left as it
+// is.
 
 #include "tests/support/FrameWatch.h"
 #include "tests/support/Process.h"
@@ -43,6 +45,7 @@ constexpr double GiveUpSeconds = 300;
 constexpr double TripSeconds = 60;
 constexpr double StartSeconds = 120;
 constexpr std::size_t RecentEvents = 20;
+constexpr char ScatterKey[] = "g";
 // Written as soon as the output folder is made, and again at the end: it marks the folder as a soak's own.
 constexpr char ReportFile[] = "report.txt";
 constexpr char ReportStart[] = "soak ";
@@ -188,7 +191,9 @@ private:
     void writePicture();
     bool browserOpen() { return mLog[BrowserOpened] > mLog[BrowserClosed]; }
     double now() const { return std::chrono::duration<double>(Clock::now() - mStart).count(); }
-    int residentMegabytes() const;
+    /// Nothing once the game has ended.
+    std::optional<int> residentMegabytes() const;
+    void sampleMemory();
     std::string report(std::optional<int> status) const;
 
     template <class T>
@@ -211,7 +216,7 @@ private:
     Clock::time_point mStart = Clock::now();
     Clock::time_point mLastFrame;
     double mLongest = 0;
-    int mFrameCount = 0, mStalls = 0, mTrips = 0, mEventCount = 0, mScatterings = 0;
+    int mFrameCount = 0, mStalls = 0, mEventCount = 0, mScatterings = 0;
     bool mInStall = false;
     double mNextTrip = TripSeconds;
     std::vector<int> mResident;
@@ -278,17 +283,16 @@ void Soak::play() {
             act();
         }
         pass(between(0.05, 0.4));
-        if (mResident.size() < std::size_t(now() / 60) + 1)
-            mResident.push_back(residentMegabytes());
     }
 }
 
 void Soak::replay() {
-    double origin = -1;
+    // The first event goes at once, the others as long after it as they came.
+    std::optional<double> origin;
     for (const Recorded& event : mOptions.events) {
-        if (origin < 0)
+        if (!origin)
             origin = event.at - now();
-        pass(event.at - origin - now());
+        pass(event.at - *origin - now());
         send(event.words);
     }
 }
@@ -324,8 +328,7 @@ void Soak::act() {
     } else if (roll < 70) {
         press(pick({"1", "2", "3", "4", "5", "6"}), 0);
     } else if (roll < 71) {
-        press("g", 0);
-        ++mScatterings;
+        press(ScatterKey, 0);
     } else if (roll < 74) {
         press("8", 0);
     } else if (roll < 82) {
@@ -351,7 +354,7 @@ void Soak::trip() {
         press("Escape", 0);
     holdUntilLogged("h", WentHome, 30);
     settle();
-    mTrips += holdUntilLogged("w", EnteredCave, 45);
+    holdUntilLogged("w", EnteredCave, 45);
 }
 
 bool Soak::holdUntilLogged(const std::string& key, const std::string& text, double seconds) {
@@ -369,7 +372,8 @@ void Soak::finish() {
         send((held.rfind("button", 0) == 0 ? "mouseup " + held.substr(6) : "keyup " + held));
     for (int tries = 0; browserOpen() && tries < 10; ++tries)
         press("Escape", 0);
-    mResident.push_back(residentMegabytes());
+    if (const std::optional<int> megabytes = residentMegabytes())
+        mResident.push_back(*megabytes);
     send("keydown Escape");
     const double giveUp = now() + 60;
     while (!mGame->exitStatus() && now() < giveUp)
@@ -389,6 +393,8 @@ void Soak::send(const std::string& words) {
         mHeld.insert("button" + what);
     else if (verb == "mouseup")
         mHeld.erase("button" + what);
+    if (verb == "keydown" && what == ScatterKey)
+        ++mScatterings;
 
     char stamp[32];
     std::snprintf(stamp, sizeof stamp, "%.3f ", now());
@@ -428,6 +434,7 @@ void Soak::settle() {
 void Soak::tick() {
     if (const std::optional<int> status = mGame->exitStatus())
         throw Ended{*status};
+    sampleMemory();
     logFrames();
     const double silent = mWatch->sinceLast();
     if (silent >= StallSeconds && !mInStall)
@@ -488,12 +495,18 @@ void Soak::writeStacks() {
     std::cout << "  stacks of all threads: " << file.string() << std::endl;
 }
 
-int Soak::residentMegabytes() const {
+std::optional<int> Soak::residentMegabytes() const {
     std::ifstream status("/proc/" + std::to_string(mGame->id()) + "/status");
     for (std::string line; std::getline(status, line);)
         if (line.rfind("VmRSS:", 0) == 0)
             return std::stoi(line.substr(6)) / 1024;
-    return 0;
+    return std::nullopt;
+}
+
+void Soak::sampleMemory() {
+    if (mResident.size() < std::size_t(now() / 60) + 1)
+        if (const std::optional<int> megabytes = residentMegabytes())
+            mResident.push_back(*megabytes);
 }
 
 std::string Soak::report(std::optional<int> status) const {
@@ -502,8 +515,8 @@ std::string Soak::report(std::optional<int> status) const {
     line.precision(3);
     line << "soak " << mOptions.seed << ": " << int(now()) << " s, status "
          << (status ? std::to_string(*status) : "none") << ", " << mFrameCount << " frames, longest " << mLongest
-         << " s, " << mStalls << " stalls, " << mTrips << " trips, " << log[Shot] << " shots, " << mScatterings
-         << " scatterings, " << mEventCount << " events, resident MB by the minute:";
+         << " s, " << mStalls << " stalls, " << log[EnteredCave] << " trips, " << log[Shot] << " shots, "
+         << mScatterings << " scatterings, " << mEventCount << " events, resident MB by the minute:";
     for (const int megabytes : mResident)
         line << ' ' << megabytes;
     return line.str();
