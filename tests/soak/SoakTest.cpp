@@ -77,15 +77,18 @@ TEST(Soak, RefusesAFolderThatItDidNotMake) {
     EXPECT_EQ(folder.read("cat.jpg"), "a cat");
 }
 
-// First into an empty folder, then over what that run left, as scripts/soak does on each run.
+// Into a new folder, then over what that run left, as scripts/soak does on each run, then into an empty folder.
 TEST(Soak, RunsAgainOverItsOwnFolder) {
     const TempFolder folder;
     const fs::path out = folder.path() / "soak";
-    fs::create_directory(out);
-    for (int round = 0; round < 2; ++round) {
+    for (const char* round : {"new", "its own", "empty"}) {
         SCOPED_TRACE(round);
-        if (round > 0)
+        if (round == std::string("its own")) {
             folder.write("soak/stall-1.ppm", "a picture left from before");
+        } else if (round == std::string("empty")) {
+            fs::remove_all(out);
+            fs::create_directory(out);
+        }
         const Outcome run = soak(folder, {"--seconds", "1", "--out", out.string()});
         ASSERT_EQ(run.status, 0) << run.output;
         EXPECT_THAT(folder.read("soak/report.txt"), HasSubstr(", status 0, "));
