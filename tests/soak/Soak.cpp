@@ -6,7 +6,10 @@
 // all the game's threads go to stacks-N.txt, beside the events that came last. At the end the browser is closed, the
 // game is left with Escape, and one line tells how it went. The exit status is 0 only when the game ended with 0 and
 // no picture took five seconds or more. With --replay it sends the events of an events.log, each at its time, and
-// nothing else.
+// nothing else. Either way the report counts what the game did: trips into the cave and shots from its log,
+// scatterings from the keys it was sent, and its memory by the minute. The output folder is emptied first only when a
+// soak made it, which its report tells; any other folder that holds something is refused with status 2 and left as it
+// is.
 
 #include "tests/support/FrameWatch.h"
 #include "tests/support/Process.h"
@@ -22,10 +25,13 @@
 #include <fstream>
 #include <iostream>
 #include <map>
+#include <optional>
 #include <random>
 #include <set>
 #include <sstream>
+#include <string>
 #include <thread>
+#include <vector>
 
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
@@ -39,6 +45,10 @@ constexpr double GiveUpSeconds = 300;
 constexpr double TripSeconds = 60;
 constexpr double StartSeconds = 120;
 constexpr std::size_t RecentEvents = 20;
+constexpr char ScatterKey[] = "g";
+// Written as soon as the output folder is made, and again at the end: it marks the folder as a soak's own.
+constexpr char ReportFile[] = "report.txt";
+constexpr char ReportStart[] = "soak ";
 
 // The log lines that tell what the game did.
 constexpr char Started[] = "main: EXIT CreateScene";
@@ -48,12 +58,30 @@ constexpr char WentHome[] = "Entering New Environ: OUTSIDE.";
 constexpr char BrowserOpened[] = "HUDGUI Instantiated";
 constexpr char BrowserClosed[] = "main: Removing Close GUI: HUD";
 
+struct Recorded {
+    double at;
+    std::string words;
+};
+
 struct Options {
     unsigned seed = 1;
     double seconds = 300;
     fs::path out;
     fs::path replay;
+    /// Read before the output folder is emptied, which may hold them.
+    std::vector<Recorded> events;
 };
+
+std::vector<Recorded> readEvents(const fs::path& file) {
+    std::ifstream events(file);
+    if (!events)
+        throw std::runtime_error("cannot read " + file.string());
+    std::vector<Recorded> recorded;
+    double at = 0;
+    for (std::string words; events >> at && std::getline(events >> std::ws, words);)
+        recorded.push_back({at, words});
+    return recorded;
+}
 
 Options readOptions(int count, char** words) {
     Options options;
@@ -70,11 +98,35 @@ Options readOptions(int count, char** words) {
         else
             throw std::runtime_error("unknown option " + name);
     }
+    if (!options.replay.empty())
+        options.events = readEvents(options.replay);
     if (options.out.empty())
         options.out = "soak-" + std::to_string(options.seed);
     // The game runs in a folder below it.
     options.out = fs::absolute(options.out);
     return options;
+}
+
+/// Whether a soak made this folder: its report is there.
+bool madeBySoak(const fs::path& folder) {
+    std::ifstream report(folder / ReportFile);
+    std::string line;
+    return fs::is_regular_file(folder / ReportFile) && std::getline(report, line) && line.rfind(ReportStart, 0) == 0;
+}
+
+/// Leaves the output folder empty but for the report that marks it as the soak's own. A folder that holds anything
+/// else than a soak's output is refused and left as it is.
+void claimFolder(const Options& options) {
+    const fs::path& out = options.out;
+    if (fs::exists(out) && !fs::is_directory(out))
+        throw std::runtime_error("will not write into " + out.string() + ": it is not a folder");
+    if (fs::is_directory(out) && !fs::is_empty(out) && !madeBySoak(out))
+        throw std::runtime_error("will not empty " + out.string() + ": it holds no " + ReportFile +
+                                 " of a soak, so a soak did not make it; name a new or an empty folder");
+    fs::create_directories(out);
+    for (const fs::directory_entry& entry : fs::directory_iterator(out))
+        fs::remove_all(entry.path());
+    std::ofstream(out / ReportFile) << ReportStart << options.seed << ": started, no end reported\n";
 }
 
 /// Counts the lines of interest in a log that grows, reading each byte once.
@@ -139,7 +191,9 @@ private:
     void writePicture();
     bool browserOpen() { return mLog[BrowserOpened] > mLog[BrowserClosed]; }
     double now() const { return std::chrono::duration<double>(Clock::now() - mStart).count(); }
-    int residentMegabytes() const;
+    /// Nothing once the game has ended.
+    std::optional<int> residentMegabytes() const;
+    void sampleMemory();
     std::string report(std::optional<int> status) const;
 
     template <class T>
@@ -162,7 +216,7 @@ private:
     Clock::time_point mStart = Clock::now();
     Clock::time_point mLastFrame;
     double mLongest = 0;
-    int mFrameCount = 0, mStalls = 0, mTrips = 0, mEventCount = 0, mScatterings = 0;
+    int mFrameCount = 0, mStalls = 0, mEventCount = 0, mScatterings = 0;
     bool mInStall = false;
     double mNextTrip = TripSeconds;
     std::vector<int> mResident;
@@ -170,7 +224,6 @@ private:
 
 Soak::Soak(const Options& options)
     : mOptions(options), mGameFolder(options.out / "game"), mLog(mGameFolder / "Ogre.log"), mRandom(options.seed) {
-    fs::remove_all(options.out);
     fs::create_directories(mGameFolder);
     fs::copy(QUELM_DIST_DIR, mGameFolder, fs::copy_options::recursive);
     fs::copy(QUELM_SOURCE_DIR "/config/ogre.cfg", mGameFolder, fs::copy_options::overwrite_existing);
@@ -196,7 +249,7 @@ int Soak::run() {
     }
     const std::string line = report(status);
     std::cout << line << std::endl;
-    std::ofstream(mOptions.out / "report.txt") << line << '\n';
+    std::ofstream(mOptions.out / ReportFile) << line << '\n';
     return status == 0 && mStalls == 0 ? 0 : 1;
 }
 
@@ -230,19 +283,17 @@ void Soak::play() {
             act();
         }
         pass(between(0.05, 0.4));
-        if (mResident.size() < std::size_t(now() / 60) + 1)
-            mResident.push_back(residentMegabytes());
     }
 }
 
 void Soak::replay() {
-    std::ifstream events(mOptions.replay);
-    double origin = -1, at = 0;
-    for (std::string words; events >> at && std::getline(events >> std::ws, words);) {
-        if (origin < 0)
-            origin = at - now();
-        pass(at - origin - now());
-        send(words);
+    // The first event goes at once, the others as long after it as they came.
+    std::optional<double> origin;
+    for (const Recorded& event : mOptions.events) {
+        if (!origin)
+            origin = event.at - now();
+        pass(event.at - *origin - now());
+        send(event.words);
     }
 }
 
@@ -277,8 +328,7 @@ void Soak::act() {
     } else if (roll < 70) {
         press(pick({"1", "2", "3", "4", "5", "6"}), 0);
     } else if (roll < 71) {
-        press("g", 0);
-        ++mScatterings;
+        press(ScatterKey, 0);
     } else if (roll < 74) {
         press("8", 0);
     } else if (roll < 82) {
@@ -304,7 +354,7 @@ void Soak::trip() {
         press("Escape", 0);
     holdUntilLogged("h", WentHome, 30);
     settle();
-    mTrips += holdUntilLogged("w", EnteredCave, 45);
+    holdUntilLogged("w", EnteredCave, 45);
 }
 
 bool Soak::holdUntilLogged(const std::string& key, const std::string& text, double seconds) {
@@ -322,7 +372,8 @@ void Soak::finish() {
         send((held.rfind("button", 0) == 0 ? "mouseup " + held.substr(6) : "keyup " + held));
     for (int tries = 0; browserOpen() && tries < 10; ++tries)
         press("Escape", 0);
-    mResident.push_back(residentMegabytes());
+    if (const std::optional<int> megabytes = residentMegabytes())
+        mResident.push_back(*megabytes);
     send("keydown Escape");
     const double giveUp = now() + 60;
     while (!mGame->exitStatus() && now() < giveUp)
@@ -342,6 +393,8 @@ void Soak::send(const std::string& words) {
         mHeld.insert("button" + what);
     else if (verb == "mouseup")
         mHeld.erase("button" + what);
+    if (verb == "keydown" && what == ScatterKey)
+        ++mScatterings;
 
     char stamp[32];
     std::snprintf(stamp, sizeof stamp, "%.3f ", now());
@@ -381,6 +434,7 @@ void Soak::settle() {
 void Soak::tick() {
     if (const std::optional<int> status = mGame->exitStatus())
         throw Ended{*status};
+    sampleMemory();
     logFrames();
     const double silent = mWatch->sinceLast();
     if (silent >= StallSeconds && !mInStall)
@@ -441,12 +495,18 @@ void Soak::writeStacks() {
     std::cout << "  stacks of all threads: " << file.string() << std::endl;
 }
 
-int Soak::residentMegabytes() const {
+std::optional<int> Soak::residentMegabytes() const {
     std::ifstream status("/proc/" + std::to_string(mGame->id()) + "/status");
     for (std::string line; std::getline(status, line);)
         if (line.rfind("VmRSS:", 0) == 0)
             return std::stoi(line.substr(6)) / 1024;
-    return 0;
+    return std::nullopt;
+}
+
+void Soak::sampleMemory() {
+    if (mResident.size() < std::size_t(now() / 60) + 1)
+        if (const std::optional<int> megabytes = residentMegabytes())
+            mResident.push_back(*megabytes);
 }
 
 std::string Soak::report(std::optional<int> status) const {
@@ -455,8 +515,8 @@ std::string Soak::report(std::optional<int> status) const {
     line.precision(3);
     line << "soak " << mOptions.seed << ": " << int(now()) << " s, status "
          << (status ? std::to_string(*status) : "none") << ", " << mFrameCount << " frames, longest " << mLongest
-         << " s, " << mStalls << " stalls, " << mTrips << " trips, " << log[Shot] << " shots, " << mScatterings
-         << " scatterings, " << mEventCount << " events, resident MB by the minute:";
+         << " s, " << mStalls << " stalls, " << log[EnteredCave] << " trips, " << log[Shot] << " shots, "
+         << mScatterings << " scatterings, " << mEventCount << " events, resident MB by the minute:";
     for (const int megabytes : mResident)
         line << ' ' << megabytes;
     return line.str();
@@ -466,7 +526,9 @@ std::string Soak::report(std::optional<int> status) const {
 
 int main(int count, char** words) {
     try {
-        return Soak(readOptions(count, words)).run();
+        const Options options = readOptions(count, words);
+        claimFolder(options);
+        return Soak(options).run();
     } catch (const std::exception& error) {
         std::cerr << "quelmsoak: " << error.what() << std::endl;
         return 2;

@@ -1,0 +1,168 @@
+// The soak tool as a user runs it: the real program, which plays the real game on a virtual display of its own.
+
+#include "tests/support/Process.h"
+#include "tests/support/TempFolder.h"
+
+#include <fcntl.h>
+#include <gmock/gmock.h>
+#include <unistd.h>
+
+#include <iterator>
+#include <set>
+#include <sstream>
+
+namespace {
+
+namespace fs = std::filesystem;
+using testing::AllOf;
+using testing::Each;
+using testing::Gt;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Not;
+
+struct Outcome {
+    std::optional<int> status;
+    /// What it printed, both streams.
+    std::string output;
+};
+
+Outcome soak(const TempFolder& folder, std::vector<std::string> arguments) {
+    const fs::path output = folder.path() / "soak-output.txt";
+    arguments.insert(arguments.begin(), QUELM_SOAK);
+    Process soak(arguments, [output] {
+        const int file = open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        dup2(file, STDOUT_FILENO);
+        dup2(file, STDERR_FILENO);
+    });
+    const std::optional<int> status = soak.wait();
+    return {status, folder.read("soak-output.txt")};
+}
+
+/// The names of all that lies below a folder.
+std::set<std::string> listing(const fs::path& folder) {
+    std::set<std::string> names;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder))
+        names.insert(fs::relative(entry.path(), folder).string());
+    return names;
+}
+
+TEST(Soak, RefusesAFolderThatItDidNotMake) {
+    const struct {
+        const char* name;
+        std::string file, content;
+    } cases[] = {
+        {"pictures", "cat.jpg", "a cat"},
+        {"notes", "report.txt", "what I found today"},
+        {"nested", "sub/report.txt", "soak 1: 3 s, status 0"},
+    };
+    for (const auto& folderCase : cases) {
+        SCOPED_TRACE(folderCase.name);
+        const TempFolder folder;
+        folder.write(std::string(folderCase.name) + "/" + folderCase.file, folderCase.content);
+        const fs::path out = folder.path() / folderCase.name;
+        const std::set<std::string> before = listing(out);
+
+        const Outcome run = soak(folder, {"--seconds", "1", "--out", out.string()});
+        EXPECT_EQ(run.status, 2);
+        EXPECT_THAT(run.output, HasSubstr("will not empty " + out.string()));
+        EXPECT_EQ(listing(out), before);
+        EXPECT_EQ(folder.read(std::string(folderCase.name) + "/" + folderCase.file), folderCase.content);
+    }
+    const TempFolder folder;
+    const std::string file = folder.write("cat.jpg", "a cat");
+    const Outcome run = soak(folder, {"--seconds", "1", "--out", file});
+    EXPECT_EQ(run.status, 2);
+    EXPECT_THAT(run.output, HasSubstr("will not write into " + file));
+    EXPECT_EQ(folder.read("cat.jpg"), "a cat");
+}
+
+// Into a new folder, then over what that run left, as scripts/soak does on each run, then into an empty folder.
+TEST(Soak, RunsAgainOverItsOwnFolder) {
+    const TempFolder folder;
+    const fs::path out = folder.path() / "soak";
+    for (const char* round : {"new", "its own", "empty"}) {
+        SCOPED_TRACE(round);
+        if (round == std::string("its own")) {
+            folder.write("soak/stall-1.ppm", "a picture left from before");
+        } else if (round == std::string("empty")) {
+            fs::remove_all(out);
+            fs::create_directory(out);
+        }
+        const Outcome run = soak(folder, {"--seconds", "1", "--out", out.string()});
+        ASSERT_EQ(run.status, 0) << run.output;
+        EXPECT_THAT(folder.read("soak/report.txt"), HasSubstr(", status 0, "));
+        EXPECT_FALSE(fs::exists(out / "stall-1.ppm")) << "left from the run before";
+        EXPECT_TRUE(fs::exists(out / "game" / "Ogre.log"));
+    }
+}
+
+int occurrences(const std::string& text, const std::string& part) {
+    int count = 0;
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
+        ++count;
+    return count;
+}
+
+/// The seconds between two events of an events log.
+double held(const std::string& events, const std::string& from, const std::string& to) {
+    std::istringstream lines(events);
+    double at = 0, start = -1;
+    for (std::string words; lines >> at && std::getline(lines >> std::ws, words);) {
+        if (words == from)
+            start = at;
+        else if (words == to && start >= 0)
+            return at - start;
+    }
+    return -1;
+}
+
+/// The number just before a word of a report, as 3 in "3 trips,"; -1 when the word is missing.
+int countBefore(const std::string& report, const std::string& word) {
+    const std::size_t at = report.find(" " + word);
+    if (at == std::string::npos || at == 0)
+        return -1;
+    const std::size_t start = report.rfind(' ', at - 1);
+    return std::stoi(report.substr(start + 1, at - start - 1));
+}
+
+/// The resident megabytes at the end of a report.
+std::vector<int> memory(const std::string& report) {
+    const std::string heading = "resident MB by the minute:";
+    const std::size_t at = report.find(heading);
+    std::istringstream numbers(at == std::string::npos ? "" : report.substr(at + heading.size()));
+    return {std::istream_iterator<int>(numbers), {}};
+}
+
+// Scatters, goes home, walks into the cave and leaves the game, as the end of a recorded soak does. The times begin
+// at 0, before the replay's game can have started.
+constexpr char Recorded[] = "0.000 keydown g\n"
+                            "0.300 keyup g\n"
+                            "0.500 keydown h\n"
+                            "0.800 keyup h\n"
+                            "1.000 keydown w\n"
+                            "9.000 keyup w\n"
+                            "9.500 keydown Escape\n"
+                            "9.800 keyup Escape\n";
+
+// The events log lies in the folder that the replay writes to, a soak's own, as when one soak is replayed over itself.
+TEST(Soak, ReportsWhatTheReplayedGameDid) {
+    const TempFolder folder;
+    folder.write("soak/report.txt", "soak 1: 11 s, status 0\n");
+    const std::string events = folder.write("soak/events.log", Recorded);
+    const fs::path out = folder.path() / "soak";
+
+    const Outcome run = soak(folder, {"--replay", events, "--out", out.string()});
+    ASSERT_EQ(run.status, 0) << run.output;
+    const std::string sent = folder.read("soak/events.log");
+    EXPECT_GE(held(sent, "keydown w", "keyup w"), 7.9) << sent;
+    const int caves = occurrences(folder.read("soak/game/Ogre.log"), "Entering New Environ: cave.");
+    ASSERT_GE(caves, 1) << "the replayed walk did not reach the cave";
+
+    const std::string report = folder.read("soak/report.txt");
+    EXPECT_EQ(countBefore(report, "trips,"), caves) << report;
+    EXPECT_EQ(countBefore(report, "scatterings,"), 1) << report;
+    EXPECT_THAT(memory(report), AllOf(Not(IsEmpty()), Each(Gt(0)))) << report;
+}
+
+} // namespace
