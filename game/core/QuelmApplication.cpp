@@ -57,6 +57,25 @@ void addResourceLocations(const std::string& fileName) {
     }
 }
 
+// The root's destructor shuts the engine down once more, and an exception from there ends the program. So after a
+// failed shutdown, the second try is made here, where its error can be caught; it has been reported already.
+bool engineShutsDownAgain(Ogre::Root& root) {
+    try {
+        root.shutdown();
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
+// An engine that can't shut down can't be deleted either. It is kept here, with all it holds, until the process ends.
+// The engine's root is a singleton, so there is never more than one.
+Ogre::Root* keptEngine = nullptr;
+
+void keepToTheEnd(std::unique_ptr<Ogre::Root> root) {
+    keptEngine = root.release();
+}
+
 } // namespace
 
 QuelmApplication::QuelmApplication() : mConfigPath(mResourcePath), m_GUIs(16, 1) {
@@ -183,9 +202,15 @@ void QuelmApplication::releaseEngine() {
     m_ViewPort = nullptr;
     mp_cameraNode = mp_parentNode = SelfNode = nullptr;
     mOverlaySystem.reset();
+    if (!mRoot)
+        return;
     // Deleted only once the error has been handled: an exception from a plug-in can't outlive the plug-in.
-    if (mRoot && !std::exchange(mEngineShutDownTried, true))
+    if (!std::exchange(mEngineShutDownTried, true))
         mRoot->shutdown();
+    else if (!engineShutsDownAgain(*mRoot)) {
+        keepToTheEnd(std::move(mRoot));
+        return;
+    }
     mRoot.reset();
 }
 

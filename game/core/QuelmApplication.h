@@ -36,8 +36,10 @@ public:
     virtual void loadResources();
 
     /// Takes down in order what setup made: the scene, the dialogs, the GUI kit, the input, the collision tools, the
-    /// sound and the engine. A step that throws is left behind: the next call goes on after it, and the engine's
-    /// shutdown is not tried twice. The destructor then finds nothing left to do.
+    /// sound and the engine. A step that throws is left behind: the next call goes on after it. The engine's shutdown
+    /// alone is tried once more, quietly, before the engine is deleted, because deleting it tries that again anyway;
+    /// when it fails again, the engine is not deleted but kept until the process ends. The destructor then finds
+    /// nothing left to do.
     void shutdown();
     bool IsShutDown() const { return !mRoot; }
 

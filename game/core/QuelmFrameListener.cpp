@@ -8,6 +8,8 @@
 
 #include <OISJoyStick.h>
 #include <OgreCamera.h>
+#include <OgreDataStream.h>
+#include <OgreImage.h>
 #include <OgreMaterialManager.h>
 #include <OgreOverlay.h>
 #include <OgreOverlayElement.h>
@@ -19,7 +21,8 @@
 #include <OgreStringConverter.h>
 
 #include <algorithm>
-#include <filesystem>
+#include <cerrno>
+#include <cstdio>
 
 using OgreBites::WindowEventUtilities;
 
@@ -77,6 +80,35 @@ void setCaption(Ogre::OverlayElement& element, const std::string& caption) {
 Ogre::OverlayElement* statisticsElement(char const* name) {
     Ogre::OverlayManager& overlays = Ogre::OverlayManager::getSingleton();
     return overlays.hasOverlayElement(name) ? overlays.getOverlayElement(name) : nullptr;
+}
+
+Ogre::DataStreamPtr windowAsPng(Ogre::RenderWindow& window) {
+    Ogre::Image image(window.suggestPixelFormat(), window.getWidth(), window.getHeight());
+    const Ogre::PixelBox pixels = image.getPixelBox();
+    window.copyContentsToMemory(Ogre::Box(0, 0, window.getWidth(), window.getHeight()), pixels);
+    return image.encode("png");
+}
+
+enum class NewFile { Written, NameTaken, Failed };
+
+// The file is made only when nothing of that name exists, in one step, so no file is ever written over. One that can't
+// be written whole is taken away again.
+NewFile writeNewFile(const std::string& name, Ogre::DataStream& content) {
+    std::FILE* file = std::fopen(name.c_str(), "wbx");
+    if (!file)
+        return errno == EEXIST ? NewFile::NameTaken : NewFile::Failed;
+    content.seek(0);
+    char buffer[1 << 16];
+    bool whole = true;
+    while (whole && !content.eof()) {
+        const std::size_t size = content.read(buffer, sizeof buffer);
+        whole = std::fwrite(buffer, 1, size, file) == size;
+    }
+    whole = std::fclose(file) == 0 && whole;
+    if (whole)
+        return NewFile::Written;
+    std::remove(name.c_str());
+    return NewFile::Failed;
 }
 
 } // namespace
@@ -270,15 +302,20 @@ void QuelmFrameListener::cyclePolygonMode() {
     mCamera->setPolygonMode(PolygonModes[mSceneDetailIndex]);
 }
 
+// Numbers go on after the last picture, past every name that is taken, and a picture never replaces a file: the
+// pictures of an earlier run stay, and so does a file that appears while the game runs.
 void QuelmFrameListener::takeScreenshot() {
-    const std::string name = "screenshot_" + std::to_string(++mNumScreenShots) + ".png";
-    // The engine does not say when it cannot write, and a picture of an earlier run must not pass for this one.
-    std::error_code error;
-    std::filesystem::remove(name, error);
-    if (!error)
-        mWindow->writeContentsToFile(name);
-    const bool saved = !error && std::filesystem::exists(name, error);
-    mDebugText = (saved ? "Saved: " : "Could not save: ") + name;
+    const Ogre::DataStreamPtr picture = windowAsPng(*mWindow);
+    for (unsigned int number = mNumScreenShots + 1;; ++number) {
+        const std::string name = "screenshot_" + std::to_string(number) + ".png";
+        const NewFile written = writeNewFile(name, *picture);
+        if (written == NewFile::NameTaken)
+            continue;
+        if (written == NewFile::Written)
+            mNumScreenShots = number;
+        mDebugText = (written == NewFile::Written ? "Saved: " : "Could not save: ") + name;
+        return;
+    }
 }
 
 bool QuelmFrameListener::processUnbufferedMouseInput(const Ogre::FrameEvent&) {

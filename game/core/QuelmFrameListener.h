@@ -113,7 +113,7 @@ private:
     Ogre::RenderWindow* mWindow;
     bool mStatsOn = true;
     std::string mDebugText;
-    unsigned int mNumScreenShots = 0;
+    unsigned int mNumScreenShots = 0; ///< The number in the name of the last picture saved; the next is higher.
     float mMoveScale = 0;
     Ogre::Degree mRotScale{0};
     Ogre::Real mTimeUntilNextToggle = 0;

@@ -47,6 +47,28 @@ TEST_F(WaysOut, MissingDisplayIsNamedAndGivesStatusOne) {
     expectFailureNaming("display");
 }
 
+TEST_F(WaysOut, FailingEngineShutdownIsReportedOnceAndGivesStatusOne) {
+    for (const std::string failures : {"once", "always"}) {
+        SCOPED_TRACE(failures);
+        start([&] {
+            setenv("LD_PRELOAD", QUELM_FAILING_SHUTDOWN, 1);
+            setenv("QUELM_SHUTDOWN_FAILS", failures.c_str(), 1);
+            // The shim comes before the sanitizers' runtime, which is fine for them.
+            const char* options = getenv("ASAN_OPTIONS");
+            setenv("ASAN_OPTIONS", ((options ? options + std::string(":") : "") + "verify_asan_link_order=0").c_str(),
+                   1);
+        });
+        ASSERT_TRUE(until([&] { return logged("main: EXIT CreateScene") && display.hasWindow(Title); }));
+        display.closeWindow(Title);
+        expectFailureNaming("the engine would not shut down");
+        const std::string errors = errorOutput();
+        EXPECT_EQ(errors.find("quelmgame: "), errors.rfind("quelmgame: ")) << errors;
+        EXPECT_THAT(errors, Not(HasSubstr("terminate")));
+        // After a single failure the engine's shutdown still runs.
+        EXPECT_EQ(logged("*-*-* OGRE Shutdown") > 0, failures == "once");
+    }
+}
+
 TEST_F(WaysOut, CancellingTheConfigurationDialogGivesStatusZero) {
     fs::remove(gameFolder / "ogre.cfg");
     start();

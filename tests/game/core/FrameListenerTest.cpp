@@ -8,10 +8,15 @@
 #include <OgreOverlay.h>
 #include <OgreOverlayElement.h>
 #include <OgreOverlayManager.h>
+#include <csignal>
 #include <dlfcn.h>
 #include <gmock/gmock.h>
+#include <sys/resource.h>
 
+#include <filesystem>
 #include <stdexcept>
+
+namespace fs = std::filesystem;
 
 using Ogre::Vector2;
 using Ogre::Vector3;
@@ -35,6 +40,27 @@ OIS::InputManager* OIS::InputManager::createInputSystem(ParamList& parameters) {
 }
 
 namespace {
+
+/// No file of this process grows past a few bytes while it lives, as on a full disk.
+class FullDisk {
+public:
+    FullDisk() {
+        getrlimit(RLIMIT_FSIZE, &mBefore);
+        rlimit full = mBefore;
+        full.rlim_cur = 16;
+        setrlimit(RLIMIT_FSIZE, &full);
+    }
+    ~FullDisk() {
+        setrlimit(RLIMIT_FSIZE, &mBefore);
+        signal(SIGXFSZ, mSignal);
+    }
+    FullDisk(const FullDisk&) = delete;
+    FullDisk& operator=(const FullDisk&) = delete;
+
+private:
+    rlimit mBefore{};
+    void (*mSignal)(int) = signal(SIGXFSZ, SIG_IGN); // A write then fails instead of ending the process.
+};
 
 class FrameListenerTest : public GameTest {
 protected:
@@ -178,9 +204,6 @@ TEST_F(FrameListenerTest, OverlayShowsStatisticsScreenshotsAndTheDebugString) {
     frameWith({"Print"});
     EXPECT_EQ(folder.read("screenshot_1.png").substr(1, 3), "PNG");
     EXPECT_EQ(caption("Core/DebugText"), "Saved: screenshot_2.png");
-    folder.write("screenshot_3.png/in the way", "");
-    frameWith({"Print"});
-    EXPECT_EQ(caption("Core/DebugText"), "Could not save: screenshot_3.png");
     EXPECT_THAT(caption("Core/WorstFps"), testing::MatchesRegex("Worst FPS: [0-9.]+ [0-9]+ ms"));
     EXPECT_THAT(caption("Core/NumBatches"), testing::MatchesRegex("Batch Count: [1-9][0-9]*"));
 
@@ -188,6 +211,35 @@ TEST_F(FrameListenerTest, OverlayShowsStatisticsScreenshotsAndTheDebugString) {
     EXPECT_EQ(caption("Core/DebugText"), "debug string");
     frameWith({"p"});
     EXPECT_EQ(caption("Core/DebugText"), "");
+}
+
+TEST_F(FrameListenerTest, PrintTakesTheNextFreeNameAndWritesOverNothing) {
+    const fs::path here = folder.path();
+    folder.write("screenshot_1.png", "a picture");
+    folder.write("screenshot_2.png/in the way", "a folder");
+    fs::create_symlink(here / "elsewhere" / "picture.png", here / "screenshot_3.png");
+    frameWith({"Print"});
+    EXPECT_EQ(caption("Core/DebugText"), "Saved: screenshot_4.png");
+    EXPECT_EQ(folder.read("screenshot_4.png").substr(1, 3), "PNG");
+    EXPECT_EQ(folder.read("screenshot_1.png"), "a picture");
+    EXPECT_EQ(folder.read("screenshot_2.png/in the way"), "a folder");
+    EXPECT_FALSE(fs::exists(here / "elsewhere"));
+
+    // The next name is taken while the game runs.
+    folder.write("screenshot_5.png", "another program's picture");
+    frameWith({"Print"});
+    EXPECT_EQ(caption("Core/DebugText"), "Saved: screenshot_6.png");
+    EXPECT_EQ(folder.read("screenshot_5.png"), "another program's picture");
+
+    {
+        const FullDisk full;
+        frameWith({"Print"});
+    }
+    EXPECT_EQ(caption("Core/DebugText"), "Could not save: screenshot_7.png");
+    EXPECT_FALSE(fs::exists(here / "screenshot_7.png"));
+    EXPECT_EQ(folder.read("screenshot_6.png").substr(1, 3), "PNG");
+    frameWith({"Print"});
+    EXPECT_EQ(caption("Core/DebugText"), "Saved: screenshot_7.png");
 }
 
 TEST_F(FrameListenerTest, ModalDialogStopsThePlayerAndTakesEscape) {
