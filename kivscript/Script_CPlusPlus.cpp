@@ -65,7 +65,9 @@ bool Script_CPlusPlus::ProcessNext() {
     if (!ReadAheadScript_Character_NoDefines(c))
         return false;
     if (c == '#') {
-        ProcessDirective();
+        // What a directive leaves on its line, such as the message of an "#error", is no declaration.
+        if (ProcessDirective() && !AtEOL())
+            CutAt(GetIndex());
         return true;
     }
     // The line may have expanded to nothing; the next one could be a directive and must not be buffered here.
