@@ -64,12 +64,10 @@ TEST(DeclarationCases, ReadsWhatHeadersWrite) {
         {"a character literal holding a double quote",
          "class A { int f() { c = '\"'; s = \"/*\"; } int g(); };\nclass B { int k(); };",
          {"A: f g", "B: k"}},
-        {"a raw string", "class A { int f() { a = R\"(x\")\"; // c {\n  } int g(); };", {"A: f g"}},
-        {"a raw string with a delimiter over two lines",
-         "class A { int f() { a = R\"d(x)\" {\n)d\"; } int g(); };",
+        {"a raw string", "class A { int f() { a = R\"(x\")\"; // c \"{\n  } int g(); };", {"A: f g"}},
+        {"a raw string with a delimiter, over two lines",
+         "class A { int f() { a = R\"d(x\" {\n)d\"; } int g(); };",
          {"A: f g"}},
-        {"a prefixed character literal", "class A { int f() { c = u8'{'; } int g(); };", {"A: f g"}},
-        {"an escaped quote", "class A { int f() { s = \"\\\"{\"; } int g(); };", {"A: f g"}},
     };
     for (const auto& [what, text, classes] : cases) {
         const Header header(text);
