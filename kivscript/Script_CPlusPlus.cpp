@@ -21,15 +21,49 @@ STRING firstWord(const STRING& text) {
     return word;
 }
 
-/// The declaration that follows "template<...>", or the whole text when it is no template.
+/// The index after the '>' that closes the list opened by the '<' at `open`, over nested lists; a '>' in parentheses
+/// is a comparison. npos when the list does not close.
+std::size_t closeAngles(std::string_view text, std::size_t open) {
+    std::size_t angles = 0;
+    std::size_t parentheses = 0;
+    for (std::size_t index = open; index < text.size(); ++index) {
+        const char c = text[index];
+        if (c == '(')
+            ++parentheses;
+        else if (c == ')' && parentheses > 0)
+            --parentheses;
+        else if (parentheses == 0 && c == '<')
+            ++angles;
+        else if (parentheses == 0 && c == '>' && --angles == 0)
+            return index + 1;
+    }
+    return std::string_view::npos;
+}
+
+/// The text after the attributes ("[[...]]") that open it.
+std::string_view withoutAttributes(std::string_view text) {
+    for (text = trimmed(text); startsWith(text, "[[");) {
+        const std::size_t close = findClosing(text.substr(1), '[', ']');
+        if (close == std::string_view::npos)
+            break;
+        text = trimmed(text.substr(close + 2));
+    }
+    return text;
+}
+
+/// The declaration that follows its template heads ("template<...>", as many as there are, nested lists and all)
+/// and its attributes, or the whole text when it is none.
 STRING withoutTemplateHead(const STRING& text) {
-    Phrase phrase(text);
-    STRING word;
-    phrase.ReadScriptWord(word, Phrase::GetDefaultDeliminators() + "<");
-    if (word != "template")
-        return text;
-    phrase.SkipScriptWord('>');
-    return skipMark(phrase, '>') ? phrase.Remainder() : text;
+    std::string_view rest = withoutAttributes(viewOf(text));
+    while (startsWith(rest, "template")) {
+        const std::size_t open = rest.find_first_not_of(WhiteSpace, 8);
+        const std::size_t end =
+            open < rest.size() && rest[open] == '<' ? closeAngles(rest, open) : std::string_view::npos;
+        if (end == std::string_view::npos)
+            return text;
+        rest = withoutAttributes(rest.substr(end));
+    }
+    return stringOf(rest);
 }
 
 } // namespace
@@ -120,8 +154,10 @@ void Script_CPlusPlus::ProcessStatement(const STRING& text) {
         AppendMemberText(text + ";\n");
         return;
     }
-    if (const STRING word = firstWord(text); word != "using" && word != "typedef")
-        Process_Function_Declaration(text);
+    // An attribute in front, such as "[[deprecated("...")]]", is no part of the declaration's words.
+    const STRING declaration = stringOf(withoutAttributes(viewOf(text)));
+    if (const STRING word = firstWord(declaration); word != "using" && word != "typedef")
+        Process_Function_Declaration(declaration);
 }
 
 bool Script_CPlusPlus::ProcessBlock(const STRING& text) {

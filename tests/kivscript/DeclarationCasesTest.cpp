@@ -68,6 +68,19 @@ TEST(DeclarationCases, ReadsWhatHeadersWrite) {
         {"a raw string with a delimiter, over two lines",
          "class A { int f() { a = R\"d(x\" {\n)d\"; } int g(); };",
          {"A: f g"}},
+        {"a template head with a nested list, in a branch taken",
+         "class S {\npublic:\n#if 1\n  template<typename = R<A>>\n#endif\n  S(const char* s) : p(s)\n  { }\n  int "
+         "g();\n};",
+         {"S: S g"}},
+        {"a nested list in a class's template head",
+         "template<typename T, template <typename, typename> class B>\nclass V : protected B<T, T> { int g(); };",
+         {"V: g"}},
+        {"two template heads",
+         "template<typename T>\n  template<typename... A>\n  void S<T>::f(A&&... a)\n  { }",
+         {"S<T>: f"}},
+        {"an attribute in front of a member",
+         "class A {\npublic:\n#if 1\n  [[deprecated(\"use g() instead\")]]\n#endif\n  void f();\n  int g();\n};",
+         {"A: f g"}},
     };
     for (const auto& [what, text, classes] : cases) {
         const Header header(text);
