@@ -42,20 +42,23 @@ std::size_t closeAngles(std::string_view text, std::size_t open) {
 
 /// The text after the attributes ("[[...]]") that open it.
 std::string_view withoutAttributes(std::string_view text) {
-    for (text = trimmed(text); startsWith(text, "[[");) {
-        const std::size_t close = findClosing(text.substr(1), '[', ']');
+    for (;;) {
+        const std::size_t start = text.find_first_not_of(WhiteSpace);
+        if (start == std::string_view::npos || !startsWith(text.substr(start), "[["))
+            return text;
+        const std::size_t close = findClosing(text.substr(start + 1), '[', ']');
         if (close == std::string_view::npos)
-            break;
-        text = trimmed(text.substr(close + 2));
+            return text;
+        text = text.substr(start + close + 3);
     }
-    return text;
 }
 
 /// The declaration that follows its template heads ("template<...>", as many as there are, nested lists and all)
 /// and its attributes, or the whole text when it is none.
 STRING withoutTemplateHead(const STRING& text) {
     std::string_view rest = withoutAttributes(viewOf(text));
-    while (startsWith(rest, "template")) {
+    while (startsWith(trimmed(rest), "template")) {
+        rest = rest.substr(rest.find_first_not_of(WhiteSpace));
         const std::size_t open = rest.find_first_not_of(WhiteSpace, 8);
         const std::size_t end =
             open < rest.size() && rest[open] == '<' ? closeAngles(rest, open) : std::string_view::npos;
@@ -63,7 +66,10 @@ STRING withoutTemplateHead(const STRING& text) {
             return text;
         rest = withoutAttributes(rest.substr(end));
     }
-    return stringOf(rest);
+    if (rest.size() == text.GetLength())
+        return text;
+    const std::size_t start = rest.find_first_not_of(WhiteSpace);
+    return stringOf(start == std::string_view::npos ? std::string_view() : rest.substr(start));
 }
 
 } // namespace
