@@ -49,7 +49,9 @@ std::string_view withoutAttributes(std::string_view text) {
         const std::size_t close = findClosing(text.substr(start + 1), '[', ']');
         if (close == std::string_view::npos)
             return text;
-        text = text.substr(start + close + 3);
+        text = text.substr(start + close + 2);
+        // The declaration's words start where the attributes end.
+        text = text.substr(std::min(text.find_first_not_of(WhiteSpace), text.size()));
     }
 }
 

@@ -79,8 +79,9 @@ TEST(DeclarationCases, ReadsWhatHeadersWrite) {
          "template<typename T>\n  template<typename... A>\n  void S<T>::f(A&&... a)\n  { }",
          {"S<T>: f"}},
         {"an attribute in front of a member",
-         "class A {\npublic:\n#if 1\n  [[deprecated(\"use g() instead\")]]\n#endif\n  void f();\n  int g();\n};",
-         {"A: f g"}},
+         "class A {\npublic:\n#if 1\n  [[deprecated(\"use g() instead\")]]\n#endif\n  void f();\n  [[nodiscard]] int "
+         "h() const;\n  int g();\n};",
+         {"A: f hc g"}},
     };
     for (const auto& [what, text, classes] : cases) {
         const Header header(text);
