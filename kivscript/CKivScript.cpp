@@ -3,6 +3,7 @@
 #include "kivscript/CKivScript.h"
 
 #include "kivcore/character.h"
+#include "kivscript/CodeState.h"
 #include "kivscript/TextView.h"
 
 #include <string>
@@ -20,39 +21,29 @@ bool isQuote(std::string_view text, std::size_t index) {
     return index < text.size() && text[index] == '"' && (index == 0 || text[index - 1] != '\\');
 }
 
-/// Where `marker` first stands outside a quote, a character literal and an enclosed comment, as in C source. The
-/// text begins inside an enclosed comment when `inComment` is set.
-std::size_t findInCode(std::string_view text, std::string_view marker, bool inComment) {
-    char quote = '\0';
-    for (std::size_t index = 0; index < text.size(); ++index) {
-        const std::string_view rest = text.substr(index);
-        if (inComment) {
-            inComment = !startsWith(rest, CommentClose);
-            index += inComment ? 0 : CommentClose.size() - 1;
-        } else if (quote) {
-            if (rest.front() == '\\')
-                ++index;
-            else if (rest.front() == quote)
-                quote = '\0';
-        } else if (startsWith(rest, marker)) {
+/// Where `marker` first stands in `line`; `state` follows the line from where the one before it ended, to its end.
+std::size_t findMarker(CodeState& state, std::string_view line, std::string_view marker) {
+    const bool continued = !line.empty() && line.back() == '\\';
+    for (std::size_t index = 0; index < line.size(); ++index) {
+        if (state.InCode() && startsWith(line.substr(index), marker)) {
+            state.StartLineComment();
+            state.EndLine(continued);
             return index;
-        } else if (startsWith(rest, CommentOpen)) {
-            inComment = true;
-            index += CommentOpen.size() - 1;
-        } else if (rest.front() == '"' || rest.front() == '\'') {
-            quote = rest.front();
         }
+        state.Take(line[index]);
     }
+    state.EndLine(continued);
     return std::string_view::npos;
 }
 
 } // namespace
 
-Script::Script() {
+Script::Script() : m_p_code(std::make_unique<CodeReading>(CodeState::Dialect::Script)) {
     Constructor();
 }
 
-Script::Script(CKiv::Stream& stream) : Script_Text(stream) {
+Script::Script(CKiv::Stream& stream)
+    : Script_Text(stream), m_p_code(std::make_unique<CodeReading>(CodeState::Dialect::Script)) {
     Constructor();
 }
 
@@ -90,6 +81,52 @@ bool Script::Rewind() {
 void Script::newposition() {
     m_b_withinQuote = false;
     m_b_withinEnclosedComment = false;
+    m_p_code->lines.Reset();
+    RestartCodeAtCursor();
+}
+
+void Script::ReadAsCSource() {
+    m_b_midlineMarkerInCodeOnly = true;
+    m_p_code = std::make_unique<CodeReading>(CodeState::Dialect::C);
+    RestartCodeAtCursor();
+}
+
+/// Brings the code state of the buffered text up to `index`.
+void Script::FollowCodeTo(std::size_t index) {
+    CodeReading& code = *m_p_code;
+    const std::string_view text = viewOf(*this);
+    index = std::min(index, text.size());
+    if (code.scanned > index) {
+        code.cursor = code.lineStart;
+        code.scanned = 0;
+    }
+    for (; code.scanned < index; ++code.scanned)
+        code.cursor.Take(text[code.scanned]);
+}
+
+bool Script::InCodeAtCursor() {
+    FollowCodeTo(GetIndex());
+    return m_p_code->cursor.InCode();
+}
+
+bool Script::LastReadWasCode() {
+    FollowCodeTo(GetIndex());
+    return m_p_code->cursor.LastWasCode();
+}
+
+/// The buffered text is about to give way to the next line.
+void Script::SettleCodeAtLineEnd() {
+    FollowCodeTo(GetLength());
+    m_p_code->cursor.EndLine(false);
+    m_p_code->lineStart = m_p_code->cursor;
+    m_p_code->scanned = 0;
+}
+
+/// The cursor stands in code, whatever came before it.
+void Script::RestartCodeAtCursor() {
+    m_p_code->cursor.Reset();
+    m_p_code->lineStart.Reset();
+    m_p_code->scanned = GetIndex();
 }
 
 bool Script::SkippingLinefeeds() {
@@ -138,7 +175,7 @@ void Script::CacheComment(std::string_view text) {
 bool Script::BufferNextLine() {
     if (!AtEOL())
         return true;
-    SettleQuoteAtLineEnd();
+    SettleCodeAtLineEnd();
     CutAt(0);
     while (BufferScript() && CutContinuationMark()) {
     }
@@ -168,7 +205,8 @@ bool Script::ReadCleanLine(STRING& line) {
         return false;
     if (m_b_skipWhitespace)
         line.TrimLeft();
-    m_i_midlineCommentPos = LocateMidlineComment(line);
+    // Only the lines as they come from the stream show where a literal or a comment runs on into the next one.
+    m_i_midlineCommentPos = FindMidlineComment(line, m_p_code->lines);
     if (m_b_skipComments)
         ZapMidlineComments(line);
     return true;
@@ -185,25 +223,16 @@ void Script::DropLeadingComments() {
     const unsigned dropped = GetIndex();
     if (dropped == 0)
         return;
+    FollowCodeTo(dropped);
     if (AtEOL())
         Phrase::Empty();
     else
         TrimLeft(dropped);
     Phrase::Reset();
+    m_p_code->lineStart = m_p_code->cursor;
+    m_p_code->scanned = 0;
     if (m_i_midlineCommentPos >= 0)
         m_i_midlineCommentPos -= static_cast<int>(dropped);
-}
-
-/// Word reading passes quotes unseen. A quote therefore stays open only if the whole line leaves it open; otherwise
-/// it would hide every enclosed comment that follows.
-void Script::SettleQuoteAtLineEnd() {
-    if (m_b_withinQuote) {
-        const std::string_view line = viewOf(*this);
-        m_b_withinQuote = m_b_lineBeganInQuote;
-        for (std::size_t index = 0; index < line.size(); ++index)
-            m_b_withinQuote ^= isQuote(line, index);
-    }
-    m_b_lineBeganInQuote = m_b_withinQuote;
 }
 
 bool Script::CutContinuationMark() {
@@ -217,12 +246,16 @@ bool Script::CutContinuationMark() {
 }
 
 int Script::LocateMidlineComment(const STRING& line) {
+    CodeState state = m_p_code->lines;
+    return FindMidlineComment(line, state);
+}
+
+int Script::FindMidlineComment(const STRING& line, CodeState& state) {
     const STRING* marker = m_midlineCommentIndicators.GetAt(0);
     if (!marker || marker->IsEmpty())
         return -1;
-    const std::size_t position = m_b_midlineMarkerInCodeOnly
-                                     ? findInCode(viewOf(line), viewOf(*marker), m_b_withinEnclosedComment)
-                                     : viewOf(line).find(viewOf(*marker));
+    const std::size_t position = m_b_midlineMarkerInCodeOnly ? findMarker(state, viewOf(line), viewOf(*marker))
+                                                             : viewOf(line).find(viewOf(*marker));
     return position == std::string_view::npos ? -1 : static_cast<int>(position);
 }
 
@@ -247,12 +280,14 @@ void Script::CheckBufferForEnclosedComment() {
 }
 
 void Script::TrackQuoteOrComment() {
+    FollowCodeTo(GetIndex());
     if (m_b_withinEnclosedComment) {
         if (Peek() == '/' && GetIndex() > 0 && GetAt(GetIndex() - 1) == '*')
             m_b_withinEnclosedComment = false;
-    } else if (AtQuote()) {
-        m_b_withinQuote = !m_b_withinQuote;
-    } else if (!m_b_withinQuote && startsWith(Unread(), CommentOpen)) {
+        return;
+    }
+    m_b_withinQuote = m_p_code->cursor.InLiteral();
+    if (m_p_code->cursor.InCode() && startsWith(Unread(), CommentOpen)) {
         m_b_withinEnclosedComment = true;
         if (m_b_skipComments) {
             CacheComment(CommentOpen);
@@ -270,14 +305,21 @@ void Script::JumpPastEnclosedComment() {
     CacheComment(comment);
     CacheComment("\n");
     MoveTo(GetIndex() + comment.size());
-    if (AtEOL())
-        Phrase::Empty();
+    if (!AtEOL())
+        return;
+    // The state of an enclosed comment that stays open goes on into the next line.
+    FollowCodeTo(GetIndex());
+    Phrase::Empty();
+    m_p_code->lineStart = m_p_code->cursor;
+    m_p_code->scanned = 0;
 }
 
 bool Script::SkipEnclosedComment() {
     if (!m_b_skipComments || AfterMidlineComment() || !startsWith(Unread(), CommentOpen))
         return false;
-    newposition();
+    m_b_withinQuote = false;
+    m_b_withinEnclosedComment = false;
+    RestartCodeAtCursor();
     CheckBufferForEnclosedComment();
     return true;
 }

@@ -7,7 +7,12 @@
 #include "kivscript/CKivScript_Phrase.h"
 #include "kivscript/CKivScript_Text.h"
 
+#include <memory>
+
 namespace CKivScript {
+
+class CodeState;
+struct CodeReading;
 
 enum SYNTAX_ERROR_TYPE : int { SYNTAX_WARNING, SYNTAX_ERROR, CONSTRUCTION_ERROR };
 
@@ -17,8 +22,9 @@ enum SYNTAX_ERROR_TYPE : int { SYNTAX_WARNING, SYNTAX_ERROR, CONSTRUCTION_ERROR 
 /// input the reading operations return false.
 ///
 /// There are two kinds of comment. A midline comment runs from its marker ("%%" unless set otherwise) to the end of
-/// the line; the marker counts wherever it stands, in quotes and in an enclosed comment too (a C reader's only outside
-/// them). An enclosed comment, as
+/// the line; the marker counts wherever it stands, in quotes and in an enclosed comment too (a C reader's only in code:
+/// it follows strings and character literals with their escapes and continued lines, raw strings to their ")x\"", and
+/// takes a ' between digits for a separator). An enclosed comment, as
 /// in C, is noticed at the start of a line and directly after a character that was read on its own; word reading takes
 /// one inside a line for text. Removed comments gather in a cache, which grows until `GetCommentCache` takes it.
 class Script : public Phrase, public Script_Text {
@@ -142,20 +148,29 @@ protected:
     int m_i_midlineCommentPos = -1;
     bool m_b_showErrors = true;
     bool m_b_showWarnings = true;
-    /// Whether the midline marker counts only outside quotes and enclosed comments, as in C source.
+    /// Whether the text is C source: the midline marker then counts only in code, and character literals, raw strings
+    /// and escapes are followed. Set by `ReadAsCSource`.
     bool m_b_midlineMarkerInCodeOnly = false;
+    void ReadAsCSource();
+    /// Whether the cursor stands in code, and whether the character before it did, as the code state reads the
+    /// buffered text; `RestartCodeAtCursor` takes the cursor to stand in code.
+    bool InCodeAtCursor();
+    bool LastReadWasCode();
+    void RestartCodeAtCursor();
 
 private:
     bool ReadCleanLine(CKiv::STRING& line);
+    int FindMidlineComment(const CKiv::STRING& line, CodeState& state);
     void DropLeadingComments();
     void TrackQuoteOrComment();
-    void SettleQuoteAtLineEnd();
+    void FollowCodeTo(std::size_t index);
+    void SettleCodeAtLineEnd();
     bool CutContinuationMark();
     bool ReadNestedText(CKiv::STRING& out, char open, char close);
 
     /// The line last read from the stream; a member so that its storage serves the next one too.
     CKiv::STRING m_cs_sourceLine;
-    bool m_b_lineBeganInQuote = false;
+    std::unique_ptr<CodeReading> m_p_code;
 };
 
 } // namespace CKivScript

@@ -2,6 +2,7 @@
 
 #include "kivscript/Script_C.h"
 
+#include "kivscript/CodeState.h"
 #include "kivscript/MacroExpander.h"
 #include "kivscript/TextView.h"
 
@@ -33,55 +34,22 @@ bool isTrue(const STRING& text) {
     return !text.IsEmpty() && text.GetAt(0) != '0';
 }
 
+/// A name alone, or with an argument list: a line such as "__BEGIN_DECLS" or "DECLARE(x)", which stands for a
+/// declaration of its own.
+bool isMacroCall(std::string_view text) {
+    text = trimmed(text);
+    std::size_t name = 0;
+    while (name < text.size() && isletter(text[name]))
+        ++name;
+    if (name == 0 || (text[0] >= '0' && text[0] <= '9'))
+        return false;
+    const std::string_view rest = trimmed(text.substr(name));
+    return rest.empty() || (rest.front() == '(' && findClosing(rest.substr(1), '(', ')') == rest.size() - 2);
+}
+
 bool isNumber(const STRING& text) {
     return text.GetAt(0) >= '0' && text.GetAt(0) <= '9';
 }
-
-/// Follows a block's characters through comments and literals, so that only the braces of code count.
-class CodeScanner {
-public:
-    /// Takes the next character; true when it stands in code and is no mark that opens a comment or a literal.
-    bool IsCode(char c) {
-        const char previous = std::exchange(m_previous, c);
-        switch (m_state) {
-        case State::Code:
-            if (previous == '/' && (c == '/' || c == '*')) {
-                m_state = c == '/' ? State::LineComment : State::BlockComment;
-                m_previous = '\0'; // "/*/" does not close the comment.
-                return false;
-            }
-            if (c == '"' || c == '\'') {
-                m_state = State::Literal;
-                m_quote = c;
-                return false;
-            }
-            return true;
-        case State::LineComment:
-            m_state = c == '\n' ? State::Code : m_state;
-            return false;
-        case State::BlockComment:
-            m_state = previous == '*' && c == '/' ? State::Code : m_state;
-            return false;
-        case State::Literal:
-            if (m_escaped)
-                m_escaped = false;
-            else if (c == '\\')
-                m_escaped = true;
-            else if (c == m_quote || c == '\n')
-                m_state = State::Code;
-            return false;
-        }
-        return false;
-    }
-
-private:
-    enum class State { Code, LineComment, BlockComment, Literal };
-
-    State m_state = State::Code;
-    char m_previous = '\0';
-    char m_quote = '\0';
-    bool m_escaped = false;
-};
 
 } // namespace
 
@@ -98,7 +66,7 @@ Script_C::~Script_C() {
 
 void Script_C::construct() {
     SetMidlineCommentIndicator("//");
-    m_b_midlineMarkerInCodeOnly = true;
+    ReadAsCSource();
     DetectWorkingFolder();
 }
 
@@ -344,13 +312,15 @@ bool Script_C::ReadBetweenBrackets(STRING& out) {
 
 bool Script_C::ReadBlock(STRING& out) {
     std::string block;
-    CodeScanner scanner;
     unsigned depth = 0;
     bool closed = false;
+    // The '{' under the cursor ends a declaration, so it stands in code whatever the text before it looked like.
+    if (!InCodeAtCursor())
+        RestartCodeAtCursor();
     for (char c = '\0'; !closed && ReadScript_Character(c); block += c) {
         // A brace directly after a single quote never counts, even after one that closes a character literal.
         const bool afterQuote = !block.empty() && block.back() == '\'';
-        if (!scanner.IsCode(c) || afterQuote)
+        if (c == '\n' || !LastReadWasCode() || afterQuote)
             continue;
         if (c == '{')
             ++depth;
@@ -373,14 +343,22 @@ void Script_C::DropKeptComment() {
     CutAt(start);
 }
 
-/// The next character of source text. A line that begins with '#' is a directive, which is never joined to source
-/// text: then `c` is that '#', and the line stays as it is for `ProcessDirective`.
-bool Script_C::ReadAheadSourceCharacter(char& c) {
+/// The next character of the text that `text` begins. A line that begins with '#' is a directive, which is never
+/// joined to the text: it is carried out, the rest of its line dropped, and the lines of a branch not taken are
+/// skipped. But after a text that is a macro's call alone, `c` is that '#': the directive stays for `ProcessDirective`.
+bool Script_C::ReadAheadSourceCharacter(char& c, const STRING& text) {
     while (AtEOL()) {
         if (!ReadAheadScript_Character_NoDefines(c))
             return false;
-        if (c == '#')
-            return true;
+        if (c == '#') {
+            if (isMacroCall(viewOf(text)))
+                return true;
+            ProcessDirective();
+            if (!AtEOL())
+                CutAt(GetIndex());
+        } else if (skipping_code()) {
+            CutAt(GetIndex());
+        }
     }
     return ReadAheadScript_Character(c);
 }
@@ -389,7 +367,7 @@ bool Script_C::ReadSourceLine(STRING& out, char& c) {
     const STRING ends("{;");
     if (!ReadScriptWord(out, ends))
         return false;
-    for (STRING piece; ReadAheadSourceCharacter(c);) {
+    for (STRING piece; ReadAheadSourceCharacter(c, out);) {
         if (c == '{' || c == ';' || c == '#')
             return true;
         if (!ReadScriptWord(piece, ends))

@@ -104,7 +104,10 @@ public:
     /// Afterwards comments and white space are skipped.
     bool ReadBetweenBrackets(CKiv::STRING& out);
     /// The text up to the next '{' or ';', over as many lines as it takes. `c` is that character, which stays unread.
-    /// A directive line ends the text before it: `c` is then its '#', and the line is left for `ProcessDirective`.
+    /// A directive on the way is carried out where it stands, and the lines of a branch not taken are left out; the
+    /// rest of a directive's line is dropped. Only after a text that is a name alone, perhaps with an argument list (a
+    /// macro's call, such as "__BEGIN_DECLS"), a directive ends the text: `c` is then its '#', and the line is left
+    /// for `ProcessDirective`.
     bool ReadSourceLine(CKiv::STRING& out, char& c);
 
 protected:
@@ -134,7 +137,7 @@ private:
     };
 
     bool BufferRawLine();
-    bool ReadAheadSourceCharacter(char& c);
+    bool ReadAheadSourceCharacter(char& c, const CKiv::STRING& text);
     void SubstituteOnce();
     CKiv::STRING ReadDirectiveText();
     bool TestCondition(E_C_IFDEF type, Phrase condition);

@@ -21,15 +21,57 @@ STRING firstWord(const STRING& text) {
     return word;
 }
 
-/// The declaration that follows "template<...>", or the whole text when it is no template.
+/// The index after the '>' that closes the list opened by the '<' at `open`, over nested lists; a '>' in parentheses
+/// is a comparison. npos when the list does not close.
+std::size_t closeAngles(std::string_view text, std::size_t open) {
+    std::size_t angles = 0;
+    std::size_t parentheses = 0;
+    for (std::size_t index = open; index < text.size(); ++index) {
+        const char c = text[index];
+        if (c == '(')
+            ++parentheses;
+        else if (c == ')' && parentheses > 0)
+            --parentheses;
+        else if (parentheses == 0 && c == '<')
+            ++angles;
+        else if (parentheses == 0 && c == '>' && --angles == 0)
+            return index + 1;
+    }
+    return std::string_view::npos;
+}
+
+/// The text after the attributes ("[[...]]") that open it.
+std::string_view withoutAttributes(std::string_view text) {
+    for (;;) {
+        const std::size_t start = text.find_first_not_of(WhiteSpace);
+        if (start == std::string_view::npos || !startsWith(text.substr(start), "[["))
+            return text;
+        const std::size_t close = findClosing(text.substr(start + 1), '[', ']');
+        if (close == std::string_view::npos)
+            return text;
+        text = text.substr(start + close + 2);
+        // The declaration's words start where the attributes end.
+        text = text.substr(std::min(text.find_first_not_of(WhiteSpace), text.size()));
+    }
+}
+
+/// The declaration that follows its template heads ("template<...>", as many as there are, nested lists and all)
+/// and its attributes, or the whole text when it is none.
 STRING withoutTemplateHead(const STRING& text) {
-    Phrase phrase(text);
-    STRING word;
-    phrase.ReadScriptWord(word, Phrase::GetDefaultDeliminators() + "<");
-    if (word != "template")
+    std::string_view rest = withoutAttributes(viewOf(text));
+    while (startsWith(trimmed(rest), "template")) {
+        rest = rest.substr(rest.find_first_not_of(WhiteSpace));
+        const std::size_t open = rest.find_first_not_of(WhiteSpace, 8);
+        const std::size_t end =
+            open < rest.size() && rest[open] == '<' ? closeAngles(rest, open) : std::string_view::npos;
+        if (end == std::string_view::npos)
+            return text;
+        rest = withoutAttributes(rest.substr(end));
+    }
+    if (rest.size() == text.GetLength())
         return text;
-    phrase.SkipScriptWord('>');
-    return skipMark(phrase, '>') ? phrase.Remainder() : text;
+    const std::size_t start = rest.find_first_not_of(WhiteSpace);
+    return stringOf(start == std::string_view::npos ? std::string_view() : rest.substr(start));
 }
 
 } // namespace
@@ -65,7 +107,9 @@ bool Script_CPlusPlus::ProcessNext() {
     if (!ReadAheadScript_Character_NoDefines(c))
         return false;
     if (c == '#') {
-        ProcessDirective();
+        // What a directive leaves on its line, such as the message of an "#error", is no declaration.
+        if (ProcessDirective() && !AtEOL())
+            CutAt(GetIndex());
         return true;
     }
     // The line may have expanded to nothing; the next one could be a directive and must not be buffered here.
@@ -118,8 +162,10 @@ void Script_CPlusPlus::ProcessStatement(const STRING& text) {
         AppendMemberText(text + ";\n");
         return;
     }
-    if (const STRING word = firstWord(text); word != "using" && word != "typedef")
-        Process_Function_Declaration(text);
+    // An attribute in front, such as "[[deprecated("...")]]", is no part of the declaration's words.
+    const STRING declaration = stringOf(withoutAttributes(viewOf(text)));
+    if (const STRING word = firstWord(declaration); word != "using" && word != "typedef")
+        Process_Function_Declaration(declaration);
 }
 
 bool Script_CPlusPlus::ProcessBlock(const STRING& text) {

@@ -13,6 +13,11 @@ namespace CKivScript {
 /// It goes by the shape of common declarations and is no compiler. Keywords are known by any leading part ("cl" counts
 /// as "class"), classes are told apart by their plain name, and a struct is only member text. A return type must be one
 /// word other than the class's own name, perhaps qualified and followed by '*', or the function gets the wrong name.
+///
+/// A body is read as it stands: the directives inside it are part of its text and are not carried out. So a
+/// conditional block that opens outside a body and has its "#else" or "#endif" inside one (as the C++ library's
+/// <bits/deque.tcc> has) stays counted as open, and a later "#else" or "#endif" is matched with it: after <deque>,
+/// <queue> or <stack> the conditional depth is 1.
 class Script_CPlusPlus : public Script_C {
 public:
     using ClassList = CKiv::Array<CPlusPlus_ClassDefinition>;

@@ -1,0 +1,101 @@
+// Declarations that real headers write, each a small fixture: what the reader must find in it.
+
+#include "kivscript/Script_CPlusPlus.h"
+#include "tests/kivscript/Reading.h"
+
+using namespace CKivScript;
+
+namespace {
+
+struct Header : Reading<Script_CPlusPlus> {
+    explicit Header(std::string text) : Reading(std::move(text), "", "", "") {
+        ShowErrors(false, false);
+        LoadSources_Local();
+    }
+
+    /// Each class as "name: function function ...", in the order met.
+    Texts found() const {
+        Texts classes;
+        for (unsigned long cursor = 0; const auto* cls = GetClasses()->GetNext(cursor);) {
+            std::string line = str(cls->m_cs_ClassName) + ":";
+            for (unsigned long at = 0; const auto* f = cls->m_Functions.GetNext(at);)
+                line += " " + str(f->m_cs_FunctionName) + (f->m_b_const ? "c" : "");
+            classes.push_back(line);
+        }
+        return classes;
+    }
+
+    unsigned depth() const { return m_u_ifDepth; }
+};
+
+struct Case {
+    char const* what;
+    std::string text;
+    Texts classes;
+};
+
+TEST(DeclarationCases, ReadsWhatHeadersWrite) {
+    const Case cases[] = {
+        {"a directive between a class's name and its body",
+         "class A\n#ifdef X\n : public X\n#endif\n{\npublic:\n  int g();\n};",
+         {"A: g"}},
+        {"a branch taken inside a class head",
+         "#define X\nclass A\n#ifdef X\n : public B\n#else\n : C\n#endif\n{ int g(); };",
+         {"A: g"}},
+        {"a directive inside a member's declaration",
+         "class A {\npublic:\n  virtual int f()\n#if 1\n const\n#endif\n;\n  int g();\n};",
+         {"A: fc g"}},
+        {"a skipped branch inside a member's declaration",
+         "class A {\n  int f()\n#if 0\n const\n#endif\n;\n};",
+         {"A: f"}},
+        {"a digit separator before a comment",
+         "const int k = 1'000; // it is\nclass B { public: int g(); };",
+         {"B: g"}},
+        {"a digit separator before a brace in a body",
+         "class A {\npublic:\n  int f() { if (n > 1'000) {\n    return 1; }\n    return 0;\n  }\n  int g();\n};",
+         {"A: f g"}},
+        {"a digit separator before a comment in a body",
+         "class A {\npublic:\n  int f() {\n    n = 1'000; // x /* c\n    return 0;\n  }\n  int g(); // note\n"
+         "  int h();\n};\nclass B { public: int k(); };",
+         {"A: f g h", "B: k"}},
+        {"hexadecimal digits with separators",
+         "class A { int f() { return __m128i{0xffe0'0000'0000'0000ull, 0}; } int g(); };",
+         {"A: f g"}},
+        {"a character literal holding a double quote",
+         "class A { int f() { c = '\"'; s = \"/*\"; } int g(); };\nclass B { int k(); };",
+         {"A: f g", "B: k"}},
+        {"a raw string", "class A { int f() { a = R\"(x\")\"; // c \"{\n  } int g(); };", {"A: f g"}},
+        {"a raw string with a delimiter, over two lines",
+         "class A { int f() { a = R\"d(x\" {\n)d\"; } int g(); };",
+         {"A: f g"}},
+        {"a template head with a nested list, in a branch taken",
+         "class S {\npublic:\n#if 1\n  template<typename = R<A>>\n#endif\n  S(const char* s) : p(s)\n  { }\n  int "
+         "g();\n};",
+         {"S: S g"}},
+        {"a nested list in a class's template head",
+         "template<typename T, template <typename, typename> class B>\nclass V : protected B<T, T> { int g(); };",
+         {"V: g"}},
+        {"two template heads",
+         "template<typename T>\n  template<typename... A>\n  void S<T>::f(A&&... a)\n  { }",
+         {"S<T>: f"}},
+        {"an attribute in front of a member",
+         "class A {\npublic:\n#if 1\n  [[deprecated(\"use g() instead\")]]\n#endif\n  void f();\n  [[nodiscard]] int "
+         "h() const;\n  int g();\n};",
+         {"A: f hc g"}},
+    };
+    for (const auto& [what, text, classes] : cases) {
+        const Header header(text);
+        EXPECT_EQ(header.found(), classes) << what << ":\n" << text;
+        EXPECT_EQ(header.depth(), 0u) << what;
+    }
+}
+
+TEST(DeclarationCases, FollowsAStringIntoItsContinuedLine) {
+    Reading<Script_C> source("x = \"abc\\\n// d\"; y;\nz;", "", "", "");
+    Texts lines;
+    for (CKiv::STRING line; source.ReadScriptLine_skipcomments(line);)
+        lines.push_back(str(line));
+    EXPECT_EQ(lines, (Texts{"x = \"abc// d\"; y;", "z;"}));
+}
+
+} // namespace
