@@ -46,6 +46,69 @@ std::vector<unsigned> readIndices(const Ogre::IndexData* data, size_t vertexCoun
     return copyFrom(static_cast<const Ogre::uint16*>(lock.pData));
 }
 
+bool isFinite(const Ogre::Vector3& point) {
+    return std::isfinite(point.x) && std::isfinite(point.y) && std::isfinite(point.z);
+}
+
+/// A point or a direction in double precision.
+struct Exact {
+    explicit Exact(const Ogre::Vector3& v) : at{v.x, v.y, v.z} {}
+    Exact(double x, double y, double z) : at{x, y, z} {}
+
+    double operator[](size_t axis) const { return at[axis]; }
+    Exact operator-(const Exact& other) const { return {at[0] - other[0], at[1] - other[1], at[2] - other[2]}; }
+    double dot(const Exact& other) const { return at[0] * other[0] + at[1] * other[1] + at[2] * other[2]; }
+    Exact cross(const Exact& other) const {
+        return {at[1] * other[2] - at[2] * other[1], at[2] * other[0] - at[0] * other[2],
+                at[0] * other[1] - at[1] * other[0]};
+    }
+
+    double at[3];
+};
+
+/// Where a ray meets the front of a triangle, as the engine's own test finds it, but reckoned in double precision.
+/// In single precision the normal of a triangle with sides beyond 1.8e19 overflows: the distance then comes out as
+/// NaN, and a NaN passes every test of the engine's as a hit. Here the numbers of any finite triangle stay finite,
+/// and a hit counts only when its distance and point can be held.
+std::optional<float> frontHit(const Ogre::Ray& ray, const Ogre::Vector3& a, const Ogre::Vector3& b,
+                              const Ogre::Vector3& c) {
+    const Exact origin(ray.getOrigin());
+    const Exact direction(ray.getDirection());
+    const Exact corner(a);
+    const Exact side1 = Exact(b) - corner;
+    const Exact side2 = Exact(c) - corner;
+    const Exact normal = side1.cross(side2);
+
+    const double facing = normal.dot(direction);
+    if (!(facing < -std::numeric_limits<float>::epsilon())) // its back, along it, or not a number
+        return std::nullopt;
+    const double along = normal.dot(corner - origin) / facing;
+    if (!(along >= 0))
+        return std::nullopt;
+
+    // Inside, tested in the plane of the two axes along which the triangle is widest.
+    size_t i0 = 1, i1 = 2;
+    const double n0 = std::abs(normal[0]), n1 = std::abs(normal[1]), n2 = std::abs(normal[2]);
+    if (n1 > n2) {
+        if (n1 > n0)
+            i0 = 0;
+    } else if (n2 > n0) {
+        i1 = 0;
+    }
+    const double u0 = along * direction[i0] + origin[i0] - corner[i0];
+    const double v0 = along * direction[i1] + origin[i1] - corner[i1];
+    const double alpha = u0 * side2[i1] - side2[i0] * v0;
+    const double beta = side1[i0] * v0 - u0 * side1[i1];
+    const double area = side1[i0] * side2[i1] - side2[i0] * side1[i1];
+    const double tolerance = -1e-6 * area;
+    const bool inside = area > 0 ? alpha >= tolerance && beta >= tolerance && alpha + beta <= area - tolerance
+                                 : alpha <= tolerance && beta <= tolerance && alpha + beta >= area - tolerance;
+    const auto distance = static_cast<float>(along);
+    if (!inside || !std::isfinite(distance) || !isFinite(ray.getPoint(distance)))
+        return std::nullopt;
+    return distance;
+}
+
 /// The triangles of a mesh in world space.
 class WorldMesh {
 public:
@@ -67,9 +130,9 @@ public:
             if (!crosses || (nearest && entry > *nearest))
                 continue;
             for (size_t i = run.first; i < run.end; i += 3) {
-                const auto [hit, distance] = Ogre::Math::intersects(ray, vertices[indices[i]], vertices[indices[i + 1]],
-                                                                    vertices[indices[i + 2]], true, false);
-                if (hit && (!nearest || distance < *nearest))
+                const std::optional<float> distance =
+                    frontHit(ray, vertices[indices[i]], vertices[indices[i + 1]], vertices[indices[i + 2]]);
+                if (distance && (!nearest || *distance < *nearest))
                     nearest = distance;
             }
         }

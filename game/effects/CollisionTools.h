@@ -14,6 +14,9 @@ class WorldMeshCache;
 /// the front of a triangle is hit, and only entities are: static geometry stops nothing. So queryTypeMask takes no
 /// part anywhere, while queryMask filters the entities by their query flags.
 ///
+/// Triangles are met in double precision, so that even the largest give finite hits; a hit whose distance or point a
+/// float can't hold counts as none.
+///
 /// Each entity's triangles are kept in world space until it moves or its mesh changes. A mesh whose vertex buffer is
 /// rewritten in place, as the rain-and-ripple surface's is, does not count as changed: rays keep meeting its old
 /// triangles until ReInitSceneQuery. Nothing in the game is such a mesh while the pond is never started.

@@ -3,6 +3,7 @@
 #include "game/world/QuelmLoader.h"
 
 #include "game/core/Log.h"
+#include "game/effects/CollisionTools.h"
 #include "game/world/Arrays.h"
 #include "game/world/EngineError.h"
 #include "game/world/QuelmTerrain.h"
@@ -43,6 +44,11 @@ constexpr float LargestRadius = 25'000;
 /// On a node of its own the engine takes any finite position and size: it aborts only when one of them is not finite.
 constexpr float LargestFinite = std::numeric_limits<float>::max();
 
+/// Below this a float height no longer tells one unit from the next, and what is built around a player who stands
+/// there (a shot and its beam) comes apart into numbers that are not finite. So no pit may be deeper, and without a
+/// terrain, whose ground holds the player up, no entity may offer ground deeper down.
+constexpr float DeepestGround = 1 << 24;
+
 /// A smaller scale counts as 0: a static geometry aborts on a box whose volume, but not its size, comes out as 0.
 constexpr float SmallestScale = 1e-6f;
 
@@ -80,12 +86,6 @@ float toFloat(const CKiv::Value& value) {
     return static_cast<float>(static_cast<double>(value));
 }
 
-/// Toward zero, and held to what an int can take: an entrance on a node of its own may be sunk deeper than that.
-int truncated(float units) {
-    return static_cast<int>(
-        std::clamp<double>(units, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
-}
-
 Ogre::Quaternion rotationAbout(const Ogre::Vector3& axis, float degrees) {
     if (!std::isfinite(degrees))
         throw std::invalid_argument("a rotation is not finite");
@@ -96,6 +96,37 @@ void requireWithinReach(const Ogre::Vector3& position, float farthest) {
     for (size_t axis = 0; axis < 3; ++axis)
         if (!(std::abs(position[axis]) <= farthest))
             throw std::invalid_argument("the position is not finite or too far out");
+}
+
+/// The lowest point of the entity's box in the world.
+double lowestPoint(const Ogre::Entity& entity, const Ogre::Vector3& position, const Ogre::Quaternion& orientation,
+                   float scale) {
+    double lowest = std::numeric_limits<double>::infinity();
+    for (const Ogre::Vector3& corner : entity.getBoundingBox().getAllCorners())
+        lowest = std::min(lowest, double(position.y) + double((orientation * (corner * scale)).y));
+    return lowest;
+}
+
+/// Whether the front of one of the mesh's triangles faces up from below `deepest`, where a ray cast down from above
+/// would meet it.
+bool offersGroundBelow(const Ogre::Entity& entity, const Ogre::Vector3& position, const Ogre::Quaternion& orientation,
+                       float scale, double deepest) {
+    unsigned vertexCount = 0, indexCount = 0;
+    Ogre::Vector3* vertices = nullptr;
+    unsigned* indices = nullptr;
+    MOC::CollisionTools::GetMeshInformation(entity.getMesh(), vertexCount, vertices, indexCount, indices, position,
+                                            orientation, Ogre::Vector3(scale));
+    const std::unique_ptr<Ogre::Vector3[]> ownVertices(vertices);
+    const std::unique_ptr<unsigned[]> ownIndices(indices);
+    for (unsigned i = 0; i + 2 < indexCount; i += 3) {
+        const Ogre::Vector3& a = vertices[indices[i]];
+        const Ogre::Vector3& b = vertices[indices[i + 1]];
+        const Ogre::Vector3& c = vertices[indices[i + 2]];
+        const double upward = (double(b.z) - a.z) * (double(c.x) - a.x) - (double(b.x) - a.x) * (double(c.z) - a.z);
+        if (upward > 0 && std::min({a.y, b.y, c.y}) < deepest)
+            return true;
+    }
+    return false;
 }
 
 Tentative<Ogre::BillboardSet> createImpostor(Ogre::SceneManager& scene, const std::string& name,
@@ -201,7 +232,7 @@ void QuelmLoader::placeSpawn(const SpawnFile& file, Spawn& spawn, Ogre::Entity* 
         putOnNode(spawn, spawn.bMeshDef ? file.reader.LocateMeshDef(&spawn) : nullptr, entity, placement);
 
     if (spawn.bShallowDungeon) {
-        const int depth = truncated(placement.depth);
+        const auto depth = static_cast<int>(placement.depth);
         if (mp_terrain)
             mp_terrain->PunchEntrance(placement.position, PitRadius, depth);
         mNewEntrances.push_back({entrance, placement.position, depth});
@@ -224,6 +255,8 @@ QuelmLoader::Placement QuelmLoader::placeOnGround(const Spawn& spawn, const Ogre
         position.y += mp_terrain->GetElevationAtPos(position);
     const float depth =
         spawn.bShallowDungeon ? static_cast<float>(entity.getBoundingBox().getSize().y * (scale * 1.2)) : 0;
+    if (!(depth <= DeepestGround))
+        throw std::invalid_argument("its pit would be deeper than the player can stand");
     position.y -= depth;
     requireWithinReach(position, farthest);
 
@@ -231,6 +264,10 @@ QuelmLoader::Placement QuelmLoader::placeOnGround(const Spawn& spawn, const Ogre
     const Ogre::Quaternion orientation = rotationAbout(Ogre::Vector3::UNIT_X, toFloat(spawn.xzOrientation.GetX())) *
                                          yaw *
                                          rotationAbout(Ogre::Vector3::UNIT_Z, toFloat(spawn.xzOrientation.GetY()));
+    // Static geometry stops no ray, and a terrain holds the player up wherever it has no pit.
+    if (!inStaticGeometry && !mp_terrain && lowestPoint(entity, position, orientation, scale) < -DeepestGround &&
+        offersGroundBelow(entity, position, orientation, scale, -DeepestGround))
+        throw std::invalid_argument("its ground would lie deeper than the player can stand");
     return {position, yaw, orientation, Ogre::Vector3(scale), depth};
 }
 

@@ -10,6 +10,8 @@
 #include <OgreEntity.h>
 #include <gmock/gmock.h>
 
+#include <filesystem>
+
 using Ogre::Degree;
 using Ogre::Vector3;
 
@@ -261,6 +263,75 @@ TEST_F(QuelmGameTest, WindowClosesOverABeamTheBrowserAndTheGenerator) {
     ASSERT_TRUE(waitUntil([] { return !renderFrames(1, 0); }));
     EXPECT_TRUE(app.mSceneMgr->hasManualObject("PhTubes"));
     app.DrawGame();
+}
+
+// Each spawn lies on the way ahead of the home point. The player walks over it, into it or past it, as the keys move
+// them, and fires at it: every number of a spawn must either be placed and stay finite wherever the player goes, or
+// be skipped with a line that names the cause.
+TEST_F(QuelmGameTest, NoNumberOfASpawnFileStopsTheGame) {
+    const std::vector<std::string> extremes = {
+        "Scale 1e20",
+        "Scale 1e20 Position (330, 0, 200)",
+        "Scale 1e6",
+        "Scale 1e38",
+        "Scale 340000000000000000000000000000000000000",
+        "Scale 0.000000000000000000000000000001",
+        "Scale 0",
+        "Scale 1e20 Position (146, -1e21, 159)",
+        "Scale 1e15 Position (146, -1e17, 159)",
+        "Scale 1e19 Orientation (-90, 45)",
+        "Position (1e38, 0, 0)",
+        "Position (0, -3.4e38, 0)",
+        "Position (3.4e38, 3.4e38, -3.4e38)",
+        "Position (-1e20, 1e20, 1e20)",
+        "Rotation 1e38",
+        "Orientation (-1e38, 1e38)",
+        "Scale 1e37 Position (3e38, -3e38, 3e38) Orientation (45, 45) Rotation 45",
+    };
+    struct Kind {
+        std::string category;
+        std::string mark;
+        bool indoors; ///< Without a terrain, so that nothing but the spawn holds the player up.
+    };
+    // The entrances come last: their pits stay in the ground, and the static geometry would find the spot too deep.
+    const Kind kinds[] = {
+        {"static", "", false}, {"movable", "", false}, {"movable", "", true}, {"movable", " ShallowDungeon", false}};
+    const Vector3 spot = eye() + ahead() * 12;
+    const std::string ahead12 = "(" + std::to_string(int(spot.x)) + ", 0, " + std::to_string(int(spot.z)) + ")";
+
+    int number = 0;
+    for (const Kind& kind : kinds) {
+        for (const std::string& extreme : extremes) {
+            const std::string name = "spawn" + std::to_string(++number);
+            const std::string file = "media/extreme/spawns_" + kind.category + ".cfg";
+            SCOPED_TRACE(kind.category + kind.mark + (kind.indoors ? " indoors: " : ": ") + extreme);
+            if (kind.indoors)
+                goTo("cave");
+            std::filesystem::remove_all(folder.path() / "media/extreme");
+            folder.write(file, "Entity " + name + " { Mesh crypt_stairs.mesh Position " + ahead12 + " " + extreme +
+                                   kind.mark + " }\n");
+            clearLog();
+            testing::internal::CaptureStdout();
+            app.mQuelmLoader->loadZone("extreme");
+            const std::string printed = testing::internal::GetCapturedStdout();
+            if (printed.empty())
+                EXPECT_EQ(logged("QuelmLoader: ADDING Entity " + name), 1);
+            else
+                EXPECT_THAT(printed, testing::StartsWith("\n|= Quelm3D =| Zoneloader 0.80: spawnloader error - "
+                                                         "problems reading " +
+                                                         file + ":Entity " + name + ": "));
+
+            for (char const* key : {"d", "s", "w", "a"}) {
+                const HeldKeys held(*app.mFrameListener, {key});
+                renderFrames(5, 0.1f);
+            }
+            app.FireGun();
+            ASSERT_EQ(logged("shot from: "), 1);
+            ASSERT_TRUE(waitUntil([&] { return renderFrames(1, 0.1f) && !app.mSceneMgr->hasManualObject("PhTubes"); }));
+            app.GoHome();
+            app.mQuelmLoader->unloadZone("extreme");
+        }
+    }
 }
 
 class StartUpTest : public testing::Test, public EngineHarness {};

@@ -178,11 +178,11 @@ TEST_F(LoaderTest, AMeshThatCannotBeLoadedEndsItsFileOnly) {
 TEST_F(LoaderTest, ASpawnWithImpossibleNumbersIsSkipped) {
     switchTerrainOn();
     // What the engine refuses on a node of its own; a static geometry refuses more.
-    const std::vector<std::string> impossible = {"Position (nan,0,0)", "Position (0,-inf,0)", "Rotation inf",
-                                                 "Rotation 1e300",     "Orientation (0,nan)", "Scale nan",
-                                                 "Scale 1e38",         "MeshDef unknown"};
+    const std::vector<std::string> impossible = {
+        "Position (nan,0,0)", "Position (0,-inf,0)", "Rotation inf",    "Rotation 1e300", "Orientation (0,nan)",
+        "Scale nan",          "Scale 1e38",          "MeshDef unknown", "Scale 1e30",     "Scale 1400000"};
     std::vector<std::string> tooLarge = impossible;
-    tooLarge.insert(tooLarge.end(), {"Position (0,0,1e7)", "Position (1e38,0,0)", "Scale 40000", "Scale 1e30"});
+    tooLarge.insert(tooLarge.end(), {"Position (0,0,1e7)", "Position (1e38,0,0)", "Scale 40000"});
     for (const auto& [category, lines] : {std::pair{"movable", impossible}, std::pair{"static", tooLarge}}) {
         for (const std::string& line : lines) {
             SCOPED_TRACE(category + (": " + line));
@@ -212,7 +212,7 @@ TEST_F(LoaderTest, ExtremeButPossibleSpawnsArePlacedAndDrawn) {
         Entity out { Mesh post.mesh Position (0,0,1e7) }
         Entity huge { Mesh post.mesh Scale 40000 }
         Entity edge { Mesh post.mesh Scale 3e37 Position (3e38,-3e38,3e38) Orientation (45,45) Rotation 45 }
-        Entity deep { Mesh post.mesh Scale 1e30 Position (1e38,0,0) ShallowDungeon }
+        Entity deep { Mesh post.mesh Scale 1000000 Position (1e38,0,0) ShallowDungeon }
         )";
     write("z", "movable", text + onNodes);
     write("y", "static", text);
@@ -225,8 +225,8 @@ TEST_F(LoaderTest, ExtremeButPossibleSpawnsArePlacedAndDrawn) {
     loader->Enable_Sky(true);
     EXPECT_TRUE(renderFrames(2));
 
-    switchTerrainOn(); // Its pit can't be that deep.
-    write("x", "movable", "Entity deeper { Mesh post.mesh Scale 1e30 Position (300,0,300) ShallowDungeon }");
+    switchTerrainOn();
+    write("x", "movable", "Entity deeper { Mesh post.mesh Scale 1000000 Position (300,0,300) ShallowDungeon }");
     EXPECT_TRUE(load("x"));
     EXPECT_EQ(printed, "");
     EXPECT_TRUE(scene->hasSceneNode("deeperNode"));
