@@ -74,6 +74,30 @@ STRING withoutTemplateHead(const STRING& text) {
     return stringOf(start == std::string_view::npos ? std::string_view() : rest.substr(start));
 }
 
+/// The text from its word "namespace" on, when only names stand in front of it, each alone or with an argument list:
+/// "inline", or a macro that the reader doesn't know, such as one that opens a versioned namespace. Otherwise the
+/// whole text.
+std::string_view withoutNamesBeforeNamespace(std::string_view text) {
+    std::string_view rest = trimmed(text);
+    while (!rest.empty()) {
+        std::size_t name = 0;
+        while (name < rest.size() && isletter(rest[name]))
+            ++name;
+        if (name == 0 || (rest[0] >= '0' && rest[0] <= '9'))
+            return text;
+        if (rest.substr(0, name) == "namespace")
+            return rest;
+        rest = trimmed(rest.substr(name));
+        if (startsWith(rest, "(")) {
+            const std::size_t close = findClosing(rest.substr(1), '(', ')');
+            if (close == std::string_view::npos)
+                return text;
+            rest = trimmed(rest.substr(close + 2));
+        }
+    }
+    return text;
+}
+
 } // namespace
 
 Script_CPlusPlus::Script_CPlusPlus(CKiv::Stream& stream, const STRING& includePaths, const STRING& ignoreList,
@@ -169,7 +193,7 @@ void Script_CPlusPlus::ProcessStatement(const STRING& text) {
 }
 
 bool Script_CPlusPlus::ProcessBlock(const STRING& text) {
-    Phrase phrase(text);
+    Phrase phrase(stringOf(withoutNamesBeforeNamespace(viewOf(text))));
     STRING word;
     phrase.ReadScriptWord(word);
     if (word == "namespace") {

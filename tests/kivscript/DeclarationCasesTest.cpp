@@ -82,6 +82,10 @@ TEST(DeclarationCases, ReadsWhatHeadersWrite) {
          "class A {\npublic:\n#if 1\n  [[deprecated(\"use g() instead\")]]\n#endif\n  void f();\n  [[nodiscard]] int "
          "h() const;\n  int g();\n};",
          {"A: f hc g"}},
+        {"names alone in front of a namespace",
+         "namespace N MARK(default)\n{\nBEGIN_VERSION\n\nnamespace D\n{\n  class A { int g(); };\n}\n"
+         "inline namespace L { class B { int k(); }; }\nEND_VERSION\n}",
+         {"A: g", "B: k"}},
     };
     for (const auto& [what, text, classes] : cases) {
         const Header header(text);
