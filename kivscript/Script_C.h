@@ -106,6 +106,8 @@ public:
     /// macro's call, such as "__BEGIN_DECLS"), a directive ends the text: `c` is then its '#', and the line is left
     /// for `ProcessDirective`.
     bool ReadSourceLine(CKiv::STRING& out, char& c);
+    /// The same inside the class `className`, where that name with an argument list is a constructor: no macro's call.
+    bool ReadSourceLine(CKiv::STRING& out, char& c, const CKiv::STRING& className);
 
 protected:
     void construct();
@@ -130,7 +132,7 @@ private:
     };
 
     bool BufferRawLine();
-    bool ReadAheadSourceCharacter(char& c, const CKiv::STRING& text);
+    bool ReadAheadSourceCharacter(char& c, const CKiv::STRING& text, const CKiv::STRING& className);
     void SubstituteOnce();
     CKiv::STRING ReadDirectiveText();
     bool TestCondition(E_C_IFDEF type, Phrase condition);

@@ -145,7 +145,7 @@ bool Script_CPlusPlus::ProcessNext() {
         return true;
 
     STRING text;
-    if (!ReadSourceLine(text, c))
+    if (!ReadSourceLine(text, c, m_cs_currentClass))
         return false;
     // A directive cut the text short: it is no declaration.
     if (c == '#')

@@ -82,6 +82,10 @@ TEST(DeclarationCases, ReadsWhatHeadersWrite) {
          "class A {\npublic:\n#if 1\n  [[deprecated(\"use g() instead\")]]\n#endif\n  void f();\n  [[nodiscard]] int "
          "h() const;\n  int g();\n};",
          {"A: f hc g"}},
+        {"a directive after a constructor without parameters",
+         "class S {\npublic:\n  S()\n#if X == 0\n  noexcept : p(0)\n#else\n  : p(1)\n#endif\n  { }\n  S(int n)\n#if 0\n"
+         "  noexcept\n#endif\n  ;\n  int g();\n};",
+         {"S: S S g"}},
         {"names alone in front of a namespace",
          "namespace N MARK(default)\n{\nBEGIN_VERSION\n\nnamespace D\n{\n  class A { int g(); };\n}\n"
          "inline namespace L { class B { int k(); }; }\nEND_VERSION\n}",
