@@ -361,6 +361,9 @@ bool Script_C::ReadSourceLine(STRING& out, char& c, const STRING& className) {
     for (STRING piece; ReadAheadSourceCharacter(c, out, className);) {
         if (c == '{' || c == ';' || c == '#')
             return true;
+        // The '}' that closes a class or a namespace after a macro's call alone belongs to neither.
+        if (c == '}' && isMacroCall(viewOf(out), viewOf(className)))
+            return true;
         if (!ReadScriptWord(piece, ends))
             return false;
         if (isletter(out.Right()) && isletter(piece.GetAt(0)))

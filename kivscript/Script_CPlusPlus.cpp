@@ -147,8 +147,8 @@ bool Script_CPlusPlus::ProcessNext() {
     STRING text;
     if (!ReadSourceLine(text, c, m_cs_currentClass))
         return false;
-    // A directive cut the text short: it is no declaration.
-    if (c == '#')
+    // A directive or a closing brace cut the text short: it is no declaration.
+    if (c == '#' || c == '}')
         return true;
     if (c == '{')
         return ProcessBlock(text);

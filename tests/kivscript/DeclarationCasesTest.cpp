@@ -86,6 +86,9 @@ TEST(DeclarationCases, ReadsWhatHeadersWrite) {
          "class S {\npublic:\n  S()\n#if X == 0\n  noexcept : p(0)\n#else\n  : p(1)\n#endif\n  { }\n  S(int n)\n#if 0\n"
          "  noexcept\n#endif\n  ;\n  int g();\n};",
          {"S: S S g"}},
+        {"a macro's call alone before a closing brace",
+         "namespace N {\nclass A {\n  int f();\n  DECLARE(A)\n};\nEND_VERSION\n}\nclass B { int k(); };",
+         {"A: f", "B: k"}},
         {"names alone in front of a namespace",
          "namespace N MARK(default)\n{\nBEGIN_VERSION\n\nnamespace D\n{\n  class A { int g(); };\n}\n"
          "inline namespace L { class B { int k(); }; }\nEND_VERSION\n}",
