@@ -35,7 +35,8 @@ bool isTrue(const STRING& text) {
 }
 
 /// A name alone, or with an argument list: a line such as "__BEGIN_DECLS" or "DECLARE(x)", which stands for a
-/// declaration of its own. But the name of the class being read is its constructor's.
+/// declaration of its own. But the name of the class being read is its constructor's, and a name alone with small
+/// letters, such as "iterator" or "inline", starts the declaration that goes on after it.
 bool isMacroCall(std::string_view text, std::string_view className) {
     text = trimmed(text);
     className = className.substr(0, className.find('<'));
@@ -45,7 +46,9 @@ bool isMacroCall(std::string_view text, std::string_view className) {
     if (name == 0 || (text[0] >= '0' && text[0] <= '9') || text.substr(0, name) == className)
         return false;
     const std::string_view rest = trimmed(text.substr(name));
-    return rest.empty() || (rest.front() == '(' && findClosing(rest.substr(1), '(', ')') == rest.size() - 2);
+    if (rest.empty())
+        return text.substr(0, name).find_first_of("abcdefghijklmnopqrstuvwxyz") == std::string_view::npos;
+    return (rest.front() == '(' && findClosing(rest.substr(1), '(', ')') == rest.size() - 2);
 }
 
 bool isNumber(const STRING& text) {

@@ -86,6 +86,11 @@ TEST(DeclarationCases, ReadsWhatHeadersWrite) {
          "class S {\npublic:\n  S()\n#if X == 0\n  noexcept : p(0)\n#else\n  : p(1)\n#endif\n  { }\n  S(int n)\n#if 0\n"
          "  noexcept\n#endif\n  ;\n  int g();\n};",
          {"S: S S g"}},
+        {"a return type alone before a directive",
+         "class V {\npublic:\n  iterator\n#if 1\n  insert(const_iterator p, char c)\n#else\n  insert(iterator p, char "
+         "c)\n"
+         "#endif\n  { return p; }\n  int g();\n};",
+         {"V: insert g"}},
         {"a macro's call alone before a closing brace",
          "namespace N {\nclass A {\n  int f();\n  DECLARE(A)\n};\nEND_VERSION\n}\nclass B { int k(); };",
          {"A: f", "B: k"}},
