@@ -369,7 +369,8 @@ bool Script_C::ReadSourceLine(STRING& out, char& c, const STRING& className) {
             return true;
         if (!ReadScriptWord(piece, ends))
             return false;
-        if (isletter(out.Right()) && isletter(piece.GetAt(0)))
+        // The line end between two words, or before a destructor's '~', stays a space.
+        if (isletter(out.Right()) && (isletter(piece.GetAt(0)) || piece.GetAt(0) == '~'))
             out += ' ';
         out += piece;
     }

@@ -91,6 +91,10 @@ TEST(DeclarationCases, ReadsWhatHeadersWrite) {
          "c)\n"
          "#endif\n  { return p; }\n  int g();\n};",
          {"V: insert g"}},
+        {"a destructor on the line after its specifier",
+         "class L {\npublic:\n#if X\n  constexpr\n#endif\n  ~L() { }\n  int g();\n};\nclass M {\n  virtual\n  "
+         "~M();\n};",
+         {"L: ~L g", "M: ~M"}},
         {"a macro's call alone before a closing brace",
          "namespace N {\nclass A {\n  int f();\n  DECLARE(A)\n};\nEND_VERSION\n}\nclass B { int k(); };",
          {"A: f", "B: k"}},
