@@ -170,13 +170,32 @@ bool Script_CPlusPlus::ProcessSeparator() {
 bool Script_CPlusPlus::ProcessAccessLabel() {
     const STRING ends = GetDefaultDeliminators() + ":";
     STRING word;
-    if (!WithinClassdef() || !ReadAheadScriptWord(word, ends) || m_c_stopCharacter != ':')
+    if (!WithinClassdef() || !ReadAheadScriptWord(word, ends))
         return false;
+    if (m_c_stopCharacter != ':')
+        return ProcessSpacedAccessLabel();
     for (const auto& [label, scope] : AccessLabels) {
         if (word == label) {
             m_e_currentScope = scope;
             return SkipScriptWord(ends) && SkipScriptCharacter();
         }
+    }
+    return false;
+}
+
+/// A label written with blanks before its ':', such as "public :".
+bool Script_CPlusPlus::ProcessSpacedAccessLabel() {
+    const std::string_view line = viewOf(*this).substr(GetIndex());
+    for (const auto& [label, scope] : AccessLabels) {
+        const std::string_view name(label);
+        const std::size_t colon = line.find_first_not_of(" \t", name.size());
+        if (!startsWith(line, name) || colon == std::string_view::npos || colon == name.size() || line[colon] != ':' ||
+            startsWith(line.substr(colon), "::"))
+            continue;
+        m_e_currentScope = scope;
+        for (std::size_t index = 0; index <= colon; ++index)
+            SkipScriptCharacter();
+        return true;
     }
     return false;
 }

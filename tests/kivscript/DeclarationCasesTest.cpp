@@ -95,6 +95,11 @@ TEST(DeclarationCases, ReadsWhatHeadersWrite) {
          "class L {\npublic:\n#if X\n  constexpr\n#endif\n  ~L() { }\n  int g();\n};\nclass M {\n  virtual\n  "
          "~M();\n};",
          {"L: ~L g", "M: ~M"}},
+        {"access labels with a blank before the colon",
+         "class B {\n  public :\n    void destroy() { if (m) d(); }\n  private :\n#if W(A, B(1))\n    void "
+         "destroy_impl ( ) { }\n"
+         "#endif\n    bool m ;\n};",
+         {"B: destroy destroy_impl"}},
         {"a macro's call alone before a closing brace",
          "namespace N {\nclass A {\n  int f();\n  DECLARE(A)\n};\nEND_VERSION\n}\nclass B { int k(); };",
          {"A: f", "B: k"}},
