@@ -35,16 +35,20 @@ bool isTrue(const STRING& text) {
 }
 
 /// A name alone, or with an argument list: a line such as "__BEGIN_DECLS" or "DECLARE(x)", which stands for a
-/// declaration of its own.
-bool isMacroCall(std::string_view text) {
+/// declaration of its own. But the name of the class being read is its constructor's, and a name alone with small
+/// letters, such as "iterator" or "inline", starts the declaration that goes on after it.
+bool isMacroCall(std::string_view text, std::string_view className) {
     text = trimmed(text);
+    className = className.substr(0, className.find('<'));
     std::size_t name = 0;
     while (name < text.size() && isletter(text[name]))
         ++name;
-    if (name == 0 || (text[0] >= '0' && text[0] <= '9'))
+    if (name == 0 || (text[0] >= '0' && text[0] <= '9') || text.substr(0, name) == className)
         return false;
     const std::string_view rest = trimmed(text.substr(name));
-    return rest.empty() || (rest.front() == '(' && findClosing(rest.substr(1), '(', ')') == rest.size() - 2);
+    if (rest.empty())
+        return text.substr(0, name).find_first_of("abcdefghijklmnopqrstuvwxyz") == std::string_view::npos;
+    return (rest.front() == '(' && findClosing(rest.substr(1), '(', ')') == rest.size() - 2);
 }
 
 bool isNumber(const STRING& text) {
@@ -346,12 +350,12 @@ void Script_C::DropKeptComment() {
 /// The next character of the text that `text` begins. A line that begins with '#' is a directive, which is never
 /// joined to the text: it is carried out, the rest of its line dropped, and the lines of a branch not taken are
 /// skipped. But after a text that is a macro's call alone, `c` is that '#': the directive stays for `ProcessDirective`.
-bool Script_C::ReadAheadSourceCharacter(char& c, const STRING& text) {
+bool Script_C::ReadAheadSourceCharacter(char& c, const STRING& text, const STRING& className) {
     while (AtEOL()) {
         if (!ReadAheadScript_Character_NoDefines(c))
             return false;
         if (c == '#') {
-            if (isMacroCall(viewOf(text)))
+            if (isMacroCall(viewOf(text), viewOf(className)))
                 return true;
             ProcessDirective();
             if (!AtEOL())
@@ -364,15 +368,23 @@ bool Script_C::ReadAheadSourceCharacter(char& c, const STRING& text) {
 }
 
 bool Script_C::ReadSourceLine(STRING& out, char& c) {
+    return ReadSourceLine(out, c, STRING());
+}
+
+bool Script_C::ReadSourceLine(STRING& out, char& c, const STRING& className) {
     const STRING ends("{;");
     if (!ReadScriptWord(out, ends))
         return false;
-    for (STRING piece; ReadAheadSourceCharacter(c, out);) {
+    for (STRING piece; ReadAheadSourceCharacter(c, out, className);) {
         if (c == '{' || c == ';' || c == '#')
+            return true;
+        // The '}' that closes a class or a namespace after a macro's call alone belongs to neither.
+        if (c == '}' && isMacroCall(viewOf(out), viewOf(className)))
             return true;
         if (!ReadScriptWord(piece, ends))
             return false;
-        if (isletter(out.Right()) && isletter(piece.GetAt(0)))
+        // The line end between two words, or before a destructor's '~', stays a space.
+        if (isletter(out.Right()) && (isletter(piece.GetAt(0)) || piece.GetAt(0) == '~'))
             out += ' ';
         out += piece;
     }

@@ -107,8 +107,10 @@ public:
     /// A directive on the way is carried out where it stands, and the lines of a branch not taken are left out; the
     /// rest of a directive's line is dropped. Only after a text that is a name alone, perhaps with an argument list (a
     /// macro's call, such as "__BEGIN_DECLS"), a directive ends the text: `c` is then its '#', and the line is left
-    /// for `ProcessDirective`.
+    /// for `ProcessDirective`; so does a '}', which `c` then is.
     bool ReadSourceLine(CKiv::STRING& out, char& c);
+    /// The same inside the class `className`, where that name with an argument list is a constructor: no macro's call.
+    bool ReadSourceLine(CKiv::STRING& out, char& c, const CKiv::STRING& className);
 
 protected:
     void construct();
@@ -137,7 +139,7 @@ private:
     };
 
     bool BufferRawLine();
-    bool ReadAheadSourceCharacter(char& c, const CKiv::STRING& text);
+    bool ReadAheadSourceCharacter(char& c, const CKiv::STRING& text, const CKiv::STRING& className);
     void SubstituteOnce();
     CKiv::STRING ReadDirectiveText();
     bool TestCondition(E_C_IFDEF type, Phrase condition);

@@ -74,6 +74,30 @@ STRING withoutTemplateHead(const STRING& text) {
     return stringOf(start == std::string_view::npos ? std::string_view() : rest.substr(start));
 }
 
+/// The text from its word "namespace" on, when only names stand in front of it, each alone or with an argument list:
+/// "inline", or a macro that the reader doesn't know, such as one that opens a versioned namespace. Otherwise the
+/// whole text.
+std::string_view withoutNamesBeforeNamespace(std::string_view text) {
+    std::string_view rest = trimmed(text);
+    while (!rest.empty()) {
+        std::size_t name = 0;
+        while (name < rest.size() && isletter(rest[name]))
+            ++name;
+        if (name == 0 || (rest[0] >= '0' && rest[0] <= '9'))
+            return text;
+        if (rest.substr(0, name) == "namespace")
+            return rest;
+        rest = trimmed(rest.substr(name));
+        if (startsWith(rest, "(")) {
+            const std::size_t close = findClosing(rest.substr(1), '(', ')');
+            if (close == std::string_view::npos)
+                return text;
+            rest = trimmed(rest.substr(close + 2));
+        }
+    }
+    return text;
+}
+
 } // namespace
 
 Script_CPlusPlus::Script_CPlusPlus(CKiv::Stream& stream, const STRING& includePaths, const STRING& ignoreList,
@@ -121,10 +145,10 @@ bool Script_CPlusPlus::ProcessNext() {
         return true;
 
     STRING text;
-    if (!ReadSourceLine(text, c))
+    if (!ReadSourceLine(text, c, m_cs_currentClass))
         return false;
-    // A directive cut the text short: it is no declaration.
-    if (c == '#')
+    // A directive or a closing brace cut the text short: it is no declaration.
+    if (c == '#' || c == '}')
         return true;
     if (c == '{')
         return ProcessBlock(text);
@@ -146,13 +170,32 @@ bool Script_CPlusPlus::ProcessSeparator() {
 bool Script_CPlusPlus::ProcessAccessLabel() {
     const STRING ends = GetDefaultDeliminators() + ":";
     STRING word;
-    if (!WithinClassdef() || !ReadAheadScriptWord(word, ends) || m_c_stopCharacter != ':')
+    if (!WithinClassdef() || !ReadAheadScriptWord(word, ends))
         return false;
+    if (m_c_stopCharacter != ':')
+        return ProcessSpacedAccessLabel();
     for (const auto& [label, scope] : AccessLabels) {
         if (word == label) {
             m_e_currentScope = scope;
             return SkipScriptWord(ends) && SkipScriptCharacter();
         }
+    }
+    return false;
+}
+
+/// A label written with blanks before its ':', such as "public :".
+bool Script_CPlusPlus::ProcessSpacedAccessLabel() {
+    const std::string_view line = viewOf(*this).substr(GetIndex());
+    for (const auto& [label, scope] : AccessLabels) {
+        const std::string_view name(label);
+        const std::size_t colon = line.find_first_not_of(" \t", name.size());
+        if (!startsWith(line, name) || colon == std::string_view::npos || colon == name.size() || line[colon] != ':' ||
+            startsWith(line.substr(colon), "::"))
+            continue;
+        m_e_currentScope = scope;
+        for (std::size_t index = 0; index <= colon; ++index)
+            SkipScriptCharacter();
+        return true;
     }
     return false;
 }
@@ -169,7 +212,7 @@ void Script_CPlusPlus::ProcessStatement(const STRING& text) {
 }
 
 bool Script_CPlusPlus::ProcessBlock(const STRING& text) {
-    Phrase phrase(text);
+    Phrase phrase(stringOf(withoutNamesBeforeNamespace(viewOf(text))));
     STRING word;
     phrase.ReadScriptWord(word);
     if (word == "namespace") {

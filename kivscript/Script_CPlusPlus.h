@@ -77,6 +77,7 @@ protected:
 private:
     bool ProcessSeparator();
     bool ProcessAccessLabel();
+    bool ProcessSpacedAccessLabel();
     void ProcessStatement(const CKiv::STRING& text);
     bool ProcessBlock(const CKiv::STRING& text);
     bool SkipBlock();

@@ -82,6 +82,31 @@ TEST(DeclarationCases, ReadsWhatHeadersWrite) {
          "class A {\npublic:\n#if 1\n  [[deprecated(\"use g() instead\")]]\n#endif\n  void f();\n  [[nodiscard]] int "
          "h() const;\n  int g();\n};",
          {"A: f hc g"}},
+        {"a directive after a constructor without parameters",
+         "class S {\npublic:\n  S()\n#if X == 0\n  noexcept : p(0)\n#else\n  : p(1)\n#endif\n  { }\n  S(int n)\n#if 0\n"
+         "  noexcept\n#endif\n  ;\n  int g();\n};",
+         {"S: S S g"}},
+        {"a return type alone before a directive",
+         "class V {\npublic:\n  iterator\n#if 1\n  insert(const_iterator p, char c)\n#else\n  insert(iterator p, char "
+         "c)\n"
+         "#endif\n  { return p; }\n  int g();\n};",
+         {"V: insert g"}},
+        {"a destructor on the line after its specifier",
+         "class L {\npublic:\n#if X\n  constexpr\n#endif\n  ~L() { }\n  int g();\n};\nclass M {\n  virtual\n  "
+         "~M();\n};",
+         {"L: ~L g", "M: ~M"}},
+        {"access labels with a blank before the colon",
+         "class B {\n  public :\n    void destroy() { if (m) d(); }\n  private :\n#if W(A, B(1))\n    void "
+         "destroy_impl ( ) { }\n"
+         "#endif\n    bool m ;\n};",
+         {"B: destroy destroy_impl"}},
+        {"a macro's call alone before a closing brace",
+         "namespace N {\nclass A {\n  int f();\n  DECLARE(A)\n};\nEND_VERSION\n}\nclass B { int k(); };",
+         {"A: f", "B: k"}},
+        {"names alone in front of a namespace",
+         "namespace N MARK(default)\n{\nBEGIN_VERSION\n\nnamespace D\n{\n  class A { int g(); };\n}\n"
+         "inline namespace L { class B { int k(); }; }\nEND_VERSION\n}",
+         {"A: g", "B: k"}},
     };
     for (const auto& [what, text, classes] : cases) {
         const Header header(text);
