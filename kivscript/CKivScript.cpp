@@ -177,17 +177,26 @@ bool Script::BufferNextLine() {
         return true;
     SettleCodeAtLineEnd();
     CutAt(0);
-    while (BufferScript() && CutContinuationMark()) {
+    m_p_code->joinEnded = false;
+    while (BufferScript() && !m_p_code->joinEnded && CutContinuationMark()) {
     }
+    m_p_code->joinEnded = false;
     Phrase::Reset();
     return !AtEOL();
 }
 
 bool Script::BufferScript() {
     while (ReadCleanLine(m_cs_sourceLine)) {
+        const bool continued = !IsEmpty();
+        // A preprocessor joins the next line whatever it holds: a macro continued onto a line of comment alone ends
+        // there, and the directive after it is a line of its own.
+        if (m_cs_sourceLine.IsEmpty() && continued && m_b_midlineMarkerInCodeOnly) {
+            m_i_midlineCommentPos = -1;
+            m_p_code->joinEnded = true;
+            return true;
+        }
         if (m_cs_sourceLine.IsEmpty())
             continue;
-        const bool continued = !IsEmpty();
         if (m_i_midlineCommentPos >= 0)
             m_i_midlineCommentPos += static_cast<int>(GetLength());
         *this += m_cs_sourceLine;

@@ -149,7 +149,8 @@ protected:
     bool m_b_showErrors = true;
     bool m_b_showWarnings = true;
     /// Whether the text is C source: the midline marker then counts only in code, and character literals, raw strings
-    /// and escapes are followed. Set by `ReadAsCSource`.
+    /// and escapes are followed. A line that ends in a backslash ends at a next line of comment or blanks alone, as a
+    /// macro's definition does; an empty line, which the stream drops, does not end it. Set by `ReadAsCSource`.
     bool m_b_midlineMarkerInCodeOnly = false;
     void ReadAsCSource();
     /// Whether the cursor stands in code, and whether the character before it did, as the code state reads the

@@ -66,6 +66,8 @@ struct CodeReading {
     CodeState cursor;
     CodeState lineStart;
     std::size_t scanned = 0;
+    /// In C source a continued line that holds only a comment or blanks ends the line it continues.
+    bool joinEnded = false;
 };
 
 } // namespace CKivScript

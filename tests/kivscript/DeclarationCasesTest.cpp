@@ -107,6 +107,9 @@ TEST(DeclarationCases, ReadsWhatHeadersWrite) {
          "namespace N MARK(default)\n{\nBEGIN_VERSION\n\nnamespace D\n{\n  class A { int g(); };\n}\n"
          "inline namespace L { class B { int k(); }; }\nEND_VERSION\n}",
          {"A: g", "B: k"}},
+        {"a macro continued onto a line of comment or blanks alone, which ends it",
+         "#if 1\n#define M(T) \\\n  int T; \\\n  // no more\n#define N 1 \\\n   \n#endif\nclass A { int g(); };",
+         {"A: g"}},
     };
     for (const auto& [what, text, classes] : cases) {
         const Header header(text);
