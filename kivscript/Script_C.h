@@ -105,9 +105,11 @@ public:
     bool ReadBetweenBrackets(CKiv::STRING& out);
     /// The text up to the next '{' or ';', over as many lines as it takes. `c` is that character, which stays unread.
     /// A directive on the way is carried out where it stands, and the lines of a branch not taken are left out; the
-    /// rest of a directive's line is dropped. Only after a text that is a name alone, perhaps with an argument list (a
-    /// macro's call, such as "__BEGIN_DECLS"), a directive ends the text: `c` is then its '#', and the line is left
-    /// for `ProcessDirective`; so does a '}', which `c` then is.
+    /// rest of a directive's line is dropped. Only after a text that is a macro's call alone, a directive ends the
+    /// text: `c` is then its '#', and the line is left for `ProcessDirective`; so does a '}', which `c` then is. A
+    /// macro's call is a name with an argument list ("DECLARE(x)"), or a name alone without small letters
+    /// ("__BEGIN_DECLS"); a name alone with small letters ("iterator", "constexpr") starts the declaration that goes
+    /// on.
     bool ReadSourceLine(CKiv::STRING& out, char& c);
     /// The same inside the class `className`, where that name with an argument list is a constructor: no macro's call.
     bool ReadSourceLine(CKiv::STRING& out, char& c, const CKiv::STRING& className);
