@@ -40,15 +40,13 @@ bool isTrue(const STRING& text) {
 bool isMacroCall(std::string_view text, std::string_view className) {
     text = trimmed(text);
     className = className.substr(0, className.find('<'));
-    std::size_t name = 0;
-    while (name < text.size() && isletter(text[name]))
-        ++name;
-    if (name == 0 || (text[0] >= '0' && text[0] <= '9') || text.substr(0, name) == className)
+    const std::size_t name = nameLength(text);
+    if (name == 0 || text.substr(0, name) == className)
         return false;
     const std::string_view rest = trimmed(text.substr(name));
     if (rest.empty())
         return text.substr(0, name).find_first_of("abcdefghijklmnopqrstuvwxyz") == std::string_view::npos;
-    return (rest.front() == '(' && findClosing(rest.substr(1), '(', ')') == rest.size() - 2);
+    return afterArgumentList(rest) == rest.size();
 }
 
 bool isNumber(const STRING& text) {

@@ -80,19 +80,17 @@ STRING withoutTemplateHead(const STRING& text) {
 std::string_view withoutNamesBeforeNamespace(std::string_view text) {
     std::string_view rest = trimmed(text);
     while (!rest.empty()) {
-        std::size_t name = 0;
-        while (name < rest.size() && isletter(rest[name]))
-            ++name;
-        if (name == 0 || (rest[0] >= '0' && rest[0] <= '9'))
+        const std::size_t name = nameLength(rest);
+        if (name == 0)
             return text;
         if (rest.substr(0, name) == "namespace")
             return rest;
         rest = trimmed(rest.substr(name));
         if (startsWith(rest, "(")) {
-            const std::size_t close = findClosing(rest.substr(1), '(', ')');
-            if (close == std::string_view::npos)
+            const std::size_t end = afterArgumentList(rest);
+            if (end == std::string_view::npos)
                 return text;
-            rest = trimmed(rest.substr(close + 2));
+            rest = trimmed(rest.substr(end));
         }
     }
     return text;

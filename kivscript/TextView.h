@@ -52,6 +52,24 @@ inline std::size_t findClosing(std::string_view text, char open, char close) {
     return std::string_view::npos;
 }
 
+/// The length of the name that `text` begins with, letters, digits and underscores after a first that is no digit;
+/// 0 when it begins with none.
+inline std::size_t nameLength(std::string_view text) {
+    if (text.empty() || (text[0] >= '0' && text[0] <= '9'))
+        return 0;
+    std::size_t length = 0;
+    while (length < text.size() && isletter(text[length]))
+        ++length;
+    return length;
+}
+
+/// The position after the ')' that closes the '(' which `text` begins with, or npos.
+inline std::size_t afterArgumentList(std::string_view text) {
+    const std::size_t close =
+        text.empty() || text[0] != '(' ? std::string_view::npos : findClosing(text.substr(1), '(', ')');
+    return close == std::string_view::npos ? close : close + 2;
+}
+
 /// Steps over `mark` and the white space after it; false when the cursor is not on it.
 inline bool skipMark(Phrase& phrase, char mark) {
     if (!phrase.SkipDeliminator(mark))
