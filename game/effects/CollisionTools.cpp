@@ -66,6 +66,27 @@ struct Exact {
     double at[3];
 };
 
+/// Whether a point of the triangle's plane, given from its corner, lies inside the triangle of those two sides, with a
+/// small tolerance. It is tested in the plane of the two axes along which the triangle is widest.
+bool inTriangle(const Exact& fromCorner, const Exact& side1, const Exact& side2, const Exact& normal) {
+    size_t i0 = 1, i1 = 2;
+    const double n0 = std::abs(normal[0]), n1 = std::abs(normal[1]), n2 = std::abs(normal[2]);
+    if (n1 > n2) {
+        if (n1 > n0)
+            i0 = 0;
+    } else if (n2 > n0) {
+        i1 = 0;
+    }
+    const double u0 = fromCorner[i0];
+    const double v0 = fromCorner[i1];
+    const double alpha = u0 * side2[i1] - side2[i0] * v0;
+    const double beta = side1[i0] * v0 - u0 * side1[i1];
+    const double area = side1[i0] * side2[i1] - side2[i0] * side1[i1];
+    const double tolerance = -1e-6 * area;
+    return area > 0 ? alpha >= tolerance && beta >= tolerance && alpha + beta <= area - tolerance
+                    : alpha <= tolerance && beta <= tolerance && alpha + beta >= area - tolerance;
+}
+
 /// Where a ray meets the front of a triangle, as the engine's own test finds it, but reckoned in double precision.
 /// In single precision the normal of a triangle with sides beyond 1.8e19 overflows: the distance then comes out as
 /// NaN, and a NaN passes every test of the engine's as a hit. Here the numbers of any finite triangle stay finite,
@@ -85,26 +106,11 @@ std::optional<float> frontHit(const Ogre::Ray& ray, const Ogre::Vector3& a, cons
     const double along = normal.dot(corner - origin) / facing;
     if (!(along >= 0))
         return std::nullopt;
-
-    // Inside, tested in the plane of the two axes along which the triangle is widest.
-    size_t i0 = 1, i1 = 2;
-    const double n0 = std::abs(normal[0]), n1 = std::abs(normal[1]), n2 = std::abs(normal[2]);
-    if (n1 > n2) {
-        if (n1 > n0)
-            i0 = 0;
-    } else if (n2 > n0) {
-        i1 = 0;
-    }
-    const double u0 = along * direction[i0] + origin[i0] - corner[i0];
-    const double v0 = along * direction[i1] + origin[i1] - corner[i1];
-    const double alpha = u0 * side2[i1] - side2[i0] * v0;
-    const double beta = side1[i0] * v0 - u0 * side1[i1];
-    const double area = side1[i0] * side2[i1] - side2[i0] * side1[i1];
-    const double tolerance = -1e-6 * area;
-    const bool inside = area > 0 ? alpha >= tolerance && beta >= tolerance && alpha + beta <= area - tolerance
-                                 : alpha <= tolerance && beta <= tolerance && alpha + beta >= area - tolerance;
+    const Exact point(along * direction[0] + origin[0], along * direction[1] + origin[1],
+                      along * direction[2] + origin[2]);
     const auto distance = static_cast<float>(along);
-    if (!inside || !std::isfinite(distance) || !isFinite(ray.getPoint(distance)))
+    if (!inTriangle(point - corner, side1, side2, normal) || !std::isfinite(distance) ||
+        !isFinite(ray.getPoint(distance)))
         return std::nullopt;
     return distance;
 }
