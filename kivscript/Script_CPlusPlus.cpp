@@ -191,8 +191,9 @@ bool Script_CPlusPlus::ProcessSpacedAccessLabel() {
             startsWith(line.substr(colon), "::"))
             continue;
         m_e_currentScope = scope;
-        for (std::size_t index = 0; index <= colon; ++index)
-            SkipScriptCharacter();
+        // Stepped over as it stands: a step for each character would also skip the blanks after each.
+        MoveTo(GetIndex() + colon + 1);
+        SkipWhiteSpace();
         return true;
     }
     return false;

@@ -25,8 +25,22 @@ struct Header : Reading<Script_CPlusPlus> {
         return classes;
     }
 
+    /// Each function as "access return-type name", in the order met.
+    Texts members() const {
+        constexpr char const* access[] = {"private", "protected", "public"};
+        Texts found;
+        for (unsigned long cursor = 0; const auto* cls = GetClasses()->GetNext(cursor);) {
+            for (unsigned long at = 0; const auto* f = cls->m_Functions.GetNext(at);)
+                found.push_back(std::string(access[f->m_e_scope]) + " " + str(f->m_cs_ReturnType) + " " +
+                                str(f->m_cs_FunctionName));
+        }
+        return found;
+    }
+
     unsigned depth() const { return m_u_ifDepth; }
 };
+
+const std::string SpacedLabelsBeforeMembers = "class A {\npublic : void f();\nprotected  :  int g();\n};";
 
 struct Case {
     char const* what;
@@ -103,6 +117,7 @@ TEST(DeclarationCases, ReadsWhatHeadersWrite) {
         {"a macro's call alone before a closing brace",
          "namespace N {\nclass A {\n  int f();\n  DECLARE(A)\n};\nEND_VERSION\n}\nclass B { int k(); };",
          {"A: f", "B: k"}},
+        {"access labels with blanks before the colon and a member after it", SpacedLabelsBeforeMembers, {"A: f g"}},
         {"names alone in front of a namespace",
          "namespace N MARK(default)\n{\nBEGIN_VERSION\n\nnamespace D\n{\n  class A { int g(); };\n}\n"
          "inline namespace L { class B { int k(); }; }\nEND_VERSION\n}",
@@ -116,6 +131,16 @@ TEST(DeclarationCases, ReadsWhatHeadersWrite) {
         EXPECT_EQ(header.found(), classes) << what << ":\n" << text;
         EXPECT_EQ(header.depth(), 0u) << what;
     }
+}
+
+TEST(DeclarationCases, GivesEachMemberItsAccessAndReturnType) {
+    const Case cases[] = {
+        {"access labels with blanks before the colon and a member after it",
+         SpacedLabelsBeforeMembers,
+         {"public void f", "protected int g"}},
+    };
+    for (const auto& [what, text, members] : cases)
+        EXPECT_EQ(Header(text).members(), members) << what << ":\n" << text;
 }
 
 TEST(DeclarationCases, FollowsAStringIntoItsContinuedLine) {
