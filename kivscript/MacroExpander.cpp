@@ -38,12 +38,19 @@ std::vector<std::string_view> splitList(std::string_view list) {
 
 } // namespace
 
-std::string MacroExpander::Expand(std::string_view text, const Bindings& bindings) {
+std::string MacroExpander::Expand(std::string_view text, const Bindings& bindings, std::vector<Call>* calls) {
     ++m_nesting;
     std::string expanded;
+    const std::size_t size = text.size();
     while (!text.empty()) {
+        const std::size_t written = size - text.size();
+        const std::size_t at = expanded.size();
         const std::string_view word = takeRun(text);
         expanded += ExpandWord(word, text, bindings);
+        // A word that no macro took, or whose macro gives it back, is no call.
+        const std::size_t writtenEnd = size - text.size();
+        if (calls && (writtenEnd - written != word.size() || std::string_view(expanded).substr(at) != word))
+            calls->push_back({written, writtenEnd, at, expanded.size()});
     }
     --m_nesting;
     return expanded;

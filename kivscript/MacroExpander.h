@@ -20,9 +20,19 @@ public:
     /// Gives the macro of a name, or null.
     using Lookup = std::function<const C_Define*(std::string_view name)>;
 
+    /// Where one call that a line makes stands: its bytes in the line, and those of its expansion.
+    struct Call {
+        std::size_t written;
+        std::size_t writtenEnd;
+        std::size_t expanded;
+        std::size_t expandedEnd;
+    };
+
     explicit MacroExpander(Lookup lookup) : m_lookup(std::move(lookup)) {}
 
     std::string Expand(std::string_view line) { return Expand(line, {}); }
+    /// Also gives the calls that the line itself makes, in their order; not those inside their expansions.
+    std::string Expand(std::string_view line, std::vector<Call>& calls) { return Expand(line, {}, &calls); }
 
 private:
     static constexpr std::size_t MaxMacroText = 16 * 1024;
@@ -35,7 +45,7 @@ private:
     };
     using Bindings = std::vector<Binding>;
 
-    std::string Expand(std::string_view text, const Bindings& bindings);
+    std::string Expand(std::string_view text, const Bindings& bindings, std::vector<Call>* calls = nullptr);
     /// What a word stands for. A call's argument list is taken off `rest`.
     std::string ExpandWord(std::string_view word, std::string_view& rest, const Bindings& bindings);
     Bindings BindArguments(const C_Define& macro, const std::vector<std::string_view>& arguments,

@@ -6,8 +6,10 @@
 #include "kivscript/MacroExpander.h"
 #include "kivscript/TextView.h"
 
+#include <algorithm>
 #include <string>
 #include <utility>
+#include <vector>
 
 using CKiv::STRING;
 
@@ -34,19 +36,58 @@ bool isTrue(const STRING& text) {
     return !text.IsEmpty() && text.GetAt(0) != '0';
 }
 
-/// A name alone, or with an argument list: a line such as "__BEGIN_DECLS" or "DECLARE(x)", which stands for a
-/// declaration of its own. But the name of the class being read is its constructor's, and a name alone with small
-/// letters, such as "iterator" or "inline", starts the declaration that goes on after it.
+bool hasSmallLetters(std::string_view name) {
+    return name.find_first_of("abcdefghijklmnopqrstuvwxyz") != std::string_view::npos;
+}
+
+/// A name alone or with an argument list, or a run of them: a text such as "__BEGIN_DECLS", "DECLARE(x)" or
+/// "HAS_META NO_COPY(W)", which stands for declarations of its own. But the name of the class being read is its
+/// constructor's. A name alone with small letters, such as "iterator" or "inline", starts the declaration that goes
+/// on after it, and so does any name with small letters in a run: "RET f()" declares f.
 bool isMacroCall(std::string_view text, std::string_view className) {
     text = trimmed(text);
     className = className.substr(0, className.find('<'));
-    const std::size_t name = nameLength(text);
-    if (name == 0 || text.substr(0, name) == className)
-        return false;
-    const std::string_view rest = trimmed(text.substr(name));
-    if (rest.empty())
-        return text.substr(0, name).find_first_of("abcdefghijklmnopqrstuvwxyz") == std::string_view::npos;
-    return afterArgumentList(rest) == rest.size();
+    unsigned names = 0;
+    bool smallLetters = false;
+    while (!text.empty()) {
+        const std::size_t name = nameLength(text);
+        if (name == 0 || text.substr(0, name) == className)
+            return false;
+        ++names;
+        smallLetters |= hasSmallLetters(text.substr(0, name));
+        text = trimmed(text.substr(name));
+        if (!startsWith(text, "(")) {
+            if (smallLetters)
+                return false;
+            continue;
+        }
+        const std::size_t end = afterArgumentList(text);
+        if (end == std::string_view::npos)
+            return false;
+        text = trimmed(text.substr(end));
+    }
+    return names == 1 || (names > 1 && !smallLetters);
+}
+
+/// For each byte of a line's expansion and for its end, where it stands in the line: the bytes of a call's expansion
+/// all stand where the call does, and the text between the calls is copied.
+std::vector<std::size_t> writtenPositions(const std::vector<MacroExpander::Call>& calls, std::size_t size) {
+    std::vector<std::size_t> positions;
+    positions.reserve(size + 1);
+    std::size_t written = 0;
+    std::size_t expanded = 0;
+    const auto copyUpTo = [&](std::size_t end) {
+        while (positions.size() < end)
+            positions.push_back(written + positions.size() - expanded);
+    };
+    for (const MacroExpander::Call& call : calls) {
+        copyUpTo(call.expanded);
+        positions.resize(call.expandedEnd, call.written);
+        written = call.writtenEnd;
+        expanded = call.expandedEnd;
+    }
+    copyUpTo(size + 1);
+    return positions;
 }
 
 bool isNumber(const STRING& text) {
@@ -83,9 +124,13 @@ bool Script_C::BufferNextLine() {
 }
 
 bool Script_C::BufferRawLine() {
-    if (AtEOL())
-        m_b_lineSubstituted = false;
-    return Script::BufferNextLine();
+    if (!AtEOL())
+        return true;
+    m_b_lineSubstituted = false;
+    const bool buffered = Script::BufferNextLine();
+    m_writtenLine.assign(viewOf(*this));
+    m_writtenAt.clear();
+    return buffered;
 }
 
 bool Script_C::ReadAheadScript_Character_NoDefines(char& c) {
@@ -280,10 +325,20 @@ void Script_C::SubstituteDefines() {
     if (!m_b_skipComments)
         return;
     m_b_lineSubstituted = true;
+    std::vector<MacroExpander::Call> calls;
     const std::string expanded =
-        MacroExpander([this](std::string_view name) { return FindDefine(name); }).Expand(Unread());
+        MacroExpander([this](std::string_view name) { return FindDefine(name); }).Expand(Unread(), calls);
     if (expanded == Unread())
         return;
+
+    const std::size_t start = GetIndex();
+    std::vector<std::size_t> writtenAt;
+    writtenAt.reserve(start + expanded.size() + 1);
+    for (std::size_t index = 0; index < start; ++index)
+        writtenAt.push_back(WrittenIndex(index));
+    for (const std::size_t position : writtenPositions(calls, expanded.size()))
+        writtenAt.push_back(WrittenIndex(start + position));
+    m_writtenAt = std::move(writtenAt);
 
     if (m_i_midlineCommentPos >= 0)
         m_i_midlineCommentPos += static_cast<int>(expanded.size()) - static_cast<int>(Unread().size());
@@ -345,21 +400,38 @@ void Script_C::DropKeptComment() {
     CutAt(start);
 }
 
-/// The next character of the text that `text` begins. A line that begins with '#' is a directive, which is never
+/// Where a byte of the buffered text, or its end, stands in the line as the source writes it.
+std::size_t Script_C::WrittenIndex(std::size_t index) const {
+    if (m_writtenAt.empty())
+        return std::min(index, m_writtenLine.size());
+    return m_writtenAt[std::min(index, m_writtenAt.size() - 1)];
+}
+
+std::string Script_C::WrittenUpToCursor(const WrittenText& written) const {
+    const std::size_t end = WrittenIndex(GetIndex());
+    const std::size_t start = std::min(written.start, end);
+    return written.lines + m_writtenLine.substr(start, end - start);
+}
+
+/// The next character of the text that `written` begins. A line that begins with '#' is a directive, which is never
 /// joined to the text: it is carried out, the rest of its line dropped, and the lines of a branch not taken are
 /// skipped. But after a text that is a macro's call alone, `c` is that '#': the directive stays for `ProcessDirective`.
-bool Script_C::ReadAheadSourceCharacter(char& c, const STRING& text, const STRING& className) {
+bool Script_C::ReadAheadSourceCharacter(char& c, WrittenText& written, const STRING& className) {
     while (AtEOL()) {
+        written.lines.append(m_writtenLine, std::min(written.start, m_writtenLine.size())) += '\n';
         if (!ReadAheadScript_Character_NoDefines(c))
             return false;
+        written.start = 0;
         if (c == '#') {
-            if (isMacroCall(viewOf(text), viewOf(className)))
+            if (isMacroCall(written.lines, viewOf(className)))
                 return true;
             ProcessDirective();
             if (!AtEOL())
                 CutAt(GetIndex());
+            written.start = m_writtenLine.size();
         } else if (skipping_code()) {
             CutAt(GetIndex());
+            written.start = m_writtenLine.size();
         }
     }
     return ReadAheadScript_Character(c);
@@ -371,13 +443,16 @@ bool Script_C::ReadSourceLine(STRING& out, char& c) {
 
 bool Script_C::ReadSourceLine(STRING& out, char& c, const STRING& className) {
     const STRING ends("{;");
+    if (!BufferNextLine())
+        return false;
+    WrittenText written{{}, WrittenIndex(GetIndex())};
     if (!ReadScriptWord(out, ends))
         return false;
-    for (STRING piece; ReadAheadSourceCharacter(c, out, className);) {
+    for (STRING piece; ReadAheadSourceCharacter(c, written, className);) {
         if (c == '{' || c == ';' || c == '#')
             return true;
         // The '}' that closes a class or a namespace after a macro's call alone belongs to neither.
-        if (c == '}' && isMacroCall(viewOf(out), viewOf(className)))
+        if (c == '}' && isMacroCall(WrittenUpToCursor(written), viewOf(className)))
             return true;
         if (!ReadScriptWord(piece, ends))
             return false;

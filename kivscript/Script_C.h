@@ -105,11 +105,11 @@ public:
     bool ReadBetweenBrackets(CKiv::STRING& out);
     /// The text up to the next '{' or ';', over as many lines as it takes. `c` is that character, which stays unread.
     /// A directive on the way is carried out where it stands, and the lines of a branch not taken are left out; the
-    /// rest of a directive's line is dropped. Only after a text that is a macro's call alone, a directive ends the
-    /// text: `c` is then its '#', and the line is left for `ProcessDirective`; so does a '}', which `c` then is. A
-    /// macro's call is a name with an argument list ("DECLARE(x)"), or a name alone without small letters
-    /// ("__BEGIN_DECLS"); a name alone with small letters ("iterator", "constexpr") starts the declaration that goes
-    /// on.
+    /// rest of a directive's line is dropped. Only after a text that is a macro's call alone, or a run of them, a
+    /// directive ends the text: `c` is then its '#', and the line is left for `ProcessDirective`; so does a '}', which
+    /// `c` then is. A macro's call is a name with an argument list ("DECLARE(x)"), or a name alone without small
+    /// letters ("__BEGIN_DECLS"); a name alone with small letters ("iterator", "constexpr") starts the declaration
+    /// that goes on. The text is judged as the source writes it, whatever its macros expand to.
     bool ReadSourceLine(CKiv::STRING& out, char& c);
     /// The same inside the class `className`, where that name with an argument list is a constructor: no macro's call.
     bool ReadSourceLine(CKiv::STRING& out, char& c, const CKiv::STRING& className);
@@ -140,8 +140,17 @@ private:
         CKiv::STRING workingFolder;
     };
 
+    /// A declaration's text as the source writes it, before its macros are expanded: the lines it has used up, and
+    /// where it begins on the current line.
+    struct WrittenText {
+        std::string lines;
+        std::size_t start;
+    };
+
     bool BufferRawLine();
-    bool ReadAheadSourceCharacter(char& c, const CKiv::STRING& text, const CKiv::STRING& className);
+    bool ReadAheadSourceCharacter(char& c, WrittenText& written, const CKiv::STRING& className);
+    std::size_t WrittenIndex(std::size_t index) const;
+    std::string WrittenUpToCursor(const WrittenText& written) const;
     void SubstituteOnce();
     CKiv::STRING ReadDirectiveText();
     bool TestCondition(E_C_IFDEF type, Phrase condition);
@@ -156,6 +165,10 @@ private:
 
     std::vector<SourceSettings> m_settingsStack;
     bool m_b_lineSubstituted = false;
+    /// The buffered line as the source writes it, and for each of the buffered bytes and its end, where it stands
+    /// there; empty while the two are the same. Each byte of a macro's expansion stands where its call does.
+    std::string m_writtenLine;
+    std::vector<std::size_t> m_writtenAt;
     /// The macros by name, as `m_defines` stood at its change count `m_u_indexedChanges`. Any other count makes it
     /// build afresh, so that it never leads to a removed macro. The names are its own copies, as a macro's name may be
     /// changed in place.

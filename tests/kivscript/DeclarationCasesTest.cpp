@@ -40,6 +40,8 @@ struct Header : Reading<Script_CPlusPlus> {
     unsigned depth() const { return m_u_ifDepth; }
 };
 
+const std::string MacroRunInClass =
+    "class W {\n  HAS_META\n  NO_COPY(W)\n#ifdef X\n  int x;\n#endif\npublic:\n  void f();\n  void g();\n};";
 const std::string SpacedLabelsBeforeMembers = "class A {\npublic : void f();\nprotected  :  int g();\n};";
 
 struct Case {
@@ -117,6 +119,29 @@ TEST(DeclarationCases, ReadsWhatHeadersWrite) {
         {"a macro's call alone before a closing brace",
          "namespace N {\nclass A {\n  int f();\n  DECLARE(A)\n};\nEND_VERSION\n}\nclass B { int k(); };",
          {"A: f", "B: k"}},
+        {"an expanded macro's call before a directive",
+         "#define DECLARE(name) extern int name\nDECLARE(a)\n#undef DECLARE\nclass C { void f(); };",
+         {"C: f"}},
+        {"macro calls after a declaration on their line, before a directive",
+         "#define DECLARE(name) extern int name\nint x; DECLARE(a) DECLARE(b)\n#undef DECLARE\nclass C { void f(); };",
+         {"C: f"}},
+        {"a macro's call whose expansion holds a declaration and the start of another",
+         "#define TWO(a, b) int a; int b\nTWO(x, y)\n#ifdef X\n#endif\nclass C { void f(); };",
+         {"C: f"}},
+        {"a run of macro calls before a directive",
+         "FOO(a)\nBAR(b)\n#ifdef X\n#endif\nclass C { void f(); };",
+         {"C: f"}},
+        {"a run of macro calls in a class, before a directive", MacroRunInClass, {"W: f g"}},
+        {"a run of macro calls over several lines, and a comment, before a directive",
+         "FOO(\n  a,\n  b\n)\n\nFOO(c, d)\nBAR\n/* c */\n#if 1\n#endif\nclass C { void f(); };",
+         {"C: f"}},
+        {"a run of macro calls before a namespace's closing brace",
+         "namespace n {\nTAG(t)\nBEGIN_DECLS\n}\nclass C { void f(); };\ninline namespace m {\nTAG(t)\nBEGIN_DECLS\n}\n"
+         "class D { void g(); };",
+         {"C: f", "D: g"}},
+        {"a macro's name alone in front of a member, before a directive",
+         "#define RET int\nclass A {\n  RET f()\n#if 1\n const\n#endif\n;\n  int g();\n};",
+         {"A: fc g"}},
         {"access labels with blanks before the colon and a member after it", SpacedLabelsBeforeMembers, {"A: f g"}},
         {"names alone in front of a namespace",
          "namespace N MARK(default)\n{\nBEGIN_VERSION\n\nnamespace D\n{\n  class A { int g(); };\n}\n"
@@ -135,6 +160,7 @@ TEST(DeclarationCases, ReadsWhatHeadersWrite) {
 
 TEST(DeclarationCases, GivesEachMemberItsAccessAndReturnType) {
     const Case cases[] = {
+        {"a run of macro calls in a class, before a directive", MacroRunInClass, {"public void f", "public void g"}},
         {"access labels with blanks before the colon and a member after it",
          SpacedLabelsBeforeMembers,
          {"public void f", "protected int g"}},
