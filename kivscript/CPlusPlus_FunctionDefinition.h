@@ -24,7 +24,9 @@ protected:
     bool GetName(CKiv::STRING& out, unsigned int n) const;
 };
 
-/// One argument of a function.
+/// One argument of a function. Its qualifiers are understood only in front of its type: a `const` written after the
+/// type is taken for the name, and the pointer or reference and the name after it are lost. So "char const* y" gives
+/// the type char, the name "const" and no pointer, and "std::string const& s" the name "const&" and no reference.
 class CPlusPlus_Argument {
 public:
     CPlusPlus_Argument() = default;
@@ -60,7 +62,8 @@ public:
     /// The parameters are read anew from the other's `m_cs_parameters`.
     CPlusPlus_FunctionDefinition& operator=(const CPlusPlus_FunctionDefinition& other);
 
-    /// Keeps the text, without a leading '(', and adds a parameter for each piece between its commas.
+    /// Keeps the text, without a leading '(', and adds a parameter for each piece between its commas, read as
+    /// `CPlusPlus_Argument` reads it: a `const` after a parameter's type is taken for its name.
     void SetArgumentsFromString(const CKiv::STRING& text);
     /// Takes leading '(' off the name.
     bool ValidateSelf();

@@ -30,6 +30,9 @@ TEST(DeclarationModel, TakesArgumentsApart) {
         {" volatile std ::string&s", "std::string|s||v&"},
         {"con T t", "T|t||c"},
         {"char*", "char|||*"},
+        // A const after the type is not understood, as the manual says.
+        {"char const* y", "char|const||"},
+        {"std::string const& s", "std::string|const&||"},
     };
     CPlusPlus_Argument argument;
     for (const auto& [text, expected] : cases) {
