@@ -22,8 +22,13 @@ bool isQuote(std::string_view text, std::size_t index) {
 }
 
 /// Where `marker` first stands in `line`; `state` follows the line from where the one before it ended, to its end.
+/// A line that a comment ending in a backslash runs into is comment from its first character.
 std::size_t findMarker(CodeState& state, std::string_view line, std::string_view marker) {
     const bool continued = !line.empty() && line.back() == '\\';
+    if (state.InLineComment()) {
+        state.EndLine(continued);
+        return 0;
+    }
     for (std::size_t index = 0; index < line.size(); ++index) {
         if (state.InCode() && startsWith(line.substr(index), marker)) {
             state.StartLineComment();
@@ -210,8 +215,12 @@ bool Script::BufferScript() {
 }
 
 bool Script::ReadCleanLine(STRING& line) {
+    const unsigned linesBefore = m_u_lineCount;
     if (!ReadLine(line))
         return false;
+    // The stream leaves empty lines out, and one of them ends the comment or the string that a backslash continued.
+    if (m_u_lineCount > linesBefore + 1)
+        m_p_code->lines.EndLine(false);
     if (m_b_skipWhitespace)
         line.TrimLeft();
     // Only the lines as they come from the stream show where a literal or a comment runs on into the next one.

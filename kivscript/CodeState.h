@@ -33,6 +33,8 @@ public:
 
     bool InCode() const { return m_state == State::Code; }
     bool InEnclosedComment() const { return m_state == State::BlockComment; }
+    /// In a "//" comment, also at the start of a line that a comment ending in a backslash runs into.
+    bool InLineComment() const { return m_state == State::LineComment; }
     bool InLiteral() const { return m_state >= State::String; }
     /// What `Take` said of the last character.
     bool LastWasCode() const { return m_lastWasCode; }

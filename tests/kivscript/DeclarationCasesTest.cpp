@@ -110,6 +110,21 @@ TEST(DeclarationCases, ReadsWhatHeadersWrite) {
         {"a macro continued onto a line of comment or blanks alone, which ends it",
          "#if 1\n#define M(T) \\\n  int T; \\\n  // no more\n#define N 1 \\\n   \n#endif\nclass A { int g(); };",
          {"A: g"}},
+        // Comments that end in a backslash.
+        {"a line comment continued onto a line of comment", "//\\\n//\nclass C { void f(); };", {"C: f"}},
+        {"a macro commented out over two lines",
+         "// #define TRACE(x) \\\n//     printf x\nclass Logger { public: void log(); };",
+         {"Logger: log"}},
+        {"continued line comments inside a class",
+         "class W {\npublic:\n  void a();\n//\\\n//\n  void b();\n  // #define TRACE(x) \\\n  //     do { printf x; } "
+         "while(0)\n  void c();\n};",
+         {"W: a b c"}},
+        {"a line comment continued onto a line of code, which it takes",
+         "class W {\n  // note \\\n  void d();\n  void e();\n};",
+         {"W: e"}},
+        {"line comments continued onto an empty line and a blank one, which end them",
+         "// ends \\\n\nclass C {\n  // x \\\n   \n  void f();\n};",
+         {"C: f"}},
     };
     for (const auto& [what, text, classes] : cases) {
         const Header header(text);
