@@ -22,13 +22,16 @@ bool isQuote(std::string_view text, std::size_t index) {
 }
 
 /// Where `marker` first stands in `line`; `state` follows the line from where the one before it ended, to its end.
-/// A line that a comment ending in a backslash runs into is comment from its first character.
+/// A line that a comment ending in a backslash runs into is comment from its first character. The backslash that
+/// joins the next line is no character of the text, so it escapes nothing.
 std::size_t findMarker(CodeState& state, std::string_view line, std::string_view marker) {
     const bool continued = !line.empty() && line.back() == '\\';
     if (state.InLineComment()) {
         state.EndLine(continued);
         return 0;
     }
+    if (continued)
+        line.remove_suffix(1);
     for (std::size_t index = 0; index < line.size(); ++index) {
         if (state.InCode() && startsWith(line.substr(index), marker)) {
             state.StartLineComment();

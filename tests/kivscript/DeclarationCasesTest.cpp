@@ -125,6 +125,13 @@ TEST(DeclarationCases, ReadsWhatHeadersWrite) {
         {"line comments continued onto an empty line and a blank one, which end them",
          "// ends \\\n\nclass C {\n  // x \\\n   \n  void f();\n};",
          {"C: f"}},
+        // Strings continued by a backslash.
+        {"a string continued onto its closing quote",
+         "const char* s = \"abc\\\n\"; // x {\nclass X { void f(); };",
+         {"X: f"}},
+        {"an escaped backslash before the one that continues a string",
+         "const char* s = \"a\\\\\n\"\"; // x {\nclass X { void f(); };",
+         {"X: f"}},
     };
     for (const auto& [what, text, classes] : cases) {
         const Header header(text);
