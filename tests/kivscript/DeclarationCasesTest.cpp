@@ -132,12 +132,30 @@ TEST(DeclarationCases, ReadsWhatHeadersWrite) {
         {"an escaped backslash before the one that continues a string",
          "const char* s = \"a\\\\\n\"\"; // x {\nclass X { void f(); };",
          {"X: f"}},
+        // Braces and semicolons in literals, outside bodies.
+        {"a brace in a string", "const char* s = \"{\";\nclass C { void h(); };", {"C: h"}},
+        {"a brace in a character literal", "const char c = '{';\nclass C { void h(); };", {"C: h"}},
+        {"a brace in a raw string", "const char* s = R\"x({)x\";\nclass C { void h(); };", {"C: h"}},
+        {"braces and semicolons in a raw string over lines",
+         "const char* s = R\"x(;\n{ \" ;\n)x\";\nclass C { void h(); };",
+         {"C: h"}},
+        {"a brace and a semicolon in default arguments",
+         "class C {\n void h(const char* s = \"{\");\n void i(char c = ';', const char* t = \";{\");\n void j();\n};",
+         {"C: h i j"}},
     };
     for (const auto& [what, text, classes] : cases) {
         const Header header(text);
         EXPECT_EQ(header.found(), classes) << what << ":\n" << text;
         EXPECT_EQ(header.depth(), 0u) << what;
     }
+}
+
+TEST(DeclarationCases, KeepsALiteralInADefaultArgumentWhole) {
+    Header header("class C {\n  void h(const char* s = \"{ ;\", char c = '{');\n};");
+    const CPlusPlus_ClassDefinition* cls = header.LocateClass("C");
+    ASSERT_NE(cls, nullptr);
+    ASSERT_EQ(cls->m_Functions.GetCount(), 1u);
+    EXPECT_EQ(str(cls->m_Functions[0]->m_cs_parameters), "const char* s = \"{ ;\", char c = '{'");
 }
 
 TEST(DeclarationCases, FollowsAStringIntoItsContinuedLine) {
