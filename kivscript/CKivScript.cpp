@@ -99,7 +99,8 @@ void Script::ReadAsCSource() {
     RestartCodeAtCursor();
 }
 
-/// Brings the code state of the buffered text up to `index`.
+/// Brings the code state of the buffered text up to `index`. In C source a kept midline comment begins where the line
+/// was found to have one, which is also at the start of a line that a comment ending in a backslash runs into.
 void Script::FollowCodeTo(std::size_t index) {
     CodeReading& code = *m_p_code;
     const std::string_view text = viewOf(*this);
@@ -108,8 +109,13 @@ void Script::FollowCodeTo(std::size_t index) {
         code.cursor = code.lineStart;
         code.scanned = 0;
     }
-    for (; code.scanned < index; ++code.scanned)
+    const bool marked = m_b_midlineMarkerInCodeOnly && m_i_midlineCommentPos >= 0;
+    const std::size_t comment = marked ? static_cast<std::size_t>(m_i_midlineCommentPos) : text.size();
+    for (; code.scanned < index; ++code.scanned) {
+        if (code.scanned == comment && code.cursor.InCode())
+            code.cursor.StartLineComment();
         code.cursor.Take(text[code.scanned]);
+    }
 }
 
 bool Script::InCodeAtCursor() {

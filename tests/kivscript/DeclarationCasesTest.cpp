@@ -125,6 +125,10 @@ TEST(DeclarationCases, ReadsWhatHeadersWrite) {
         {"line comments continued onto an empty line and a blank one, which end them",
          "// ends \\\n\nclass C {\n  // x \\\n   \n  void f();\n};",
          {"C: f"}},
+        {"line comments continued inside a body",
+         "class A {\npublic:\n  int f() {\n    // x \\\n    { /* \"\n    return 0;\n  }\n  int g();\n};\nclass B { "
+         "void h(); };",
+         {"A: f g", "B: h"}},
         // Strings continued by a backslash.
         {"a string continued onto its closing quote",
          "const char* s = \"abc\\\n\"; // x {\nclass X { void f(); };",
