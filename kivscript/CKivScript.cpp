@@ -22,8 +22,16 @@ bool isQuote(std::string_view text, std::size_t index) {
 }
 
 /// Where `marker` first stands in `line`; `state` follows the line from where the one before it ended, to its end.
+/// A line that a comment ending in a backslash runs into is comment from its first character. The backslash that
+/// joins the next line is no character of the text, so it escapes nothing.
 std::size_t findMarker(CodeState& state, std::string_view line, std::string_view marker) {
     const bool continued = !line.empty() && line.back() == '\\';
+    if (state.InLineComment()) {
+        state.EndLine(continued);
+        return 0;
+    }
+    if (continued)
+        line.remove_suffix(1);
     for (std::size_t index = 0; index < line.size(); ++index) {
         if (state.InCode() && startsWith(line.substr(index), marker)) {
             state.StartLineComment();
@@ -91,7 +99,8 @@ void Script::ReadAsCSource() {
     RestartCodeAtCursor();
 }
 
-/// Brings the code state of the buffered text up to `index`.
+/// Brings the code state of the buffered text up to `index`. In C source a kept midline comment begins where the line
+/// was found to have one, which is also at the start of a line that a comment ending in a backslash runs into.
 void Script::FollowCodeTo(std::size_t index) {
     CodeReading& code = *m_p_code;
     const std::string_view text = viewOf(*this);
@@ -100,8 +109,13 @@ void Script::FollowCodeTo(std::size_t index) {
         code.cursor = code.lineStart;
         code.scanned = 0;
     }
-    for (; code.scanned < index; ++code.scanned)
+    const bool marked = m_b_midlineMarkerInCodeOnly && m_i_midlineCommentPos >= 0;
+    const std::size_t comment = marked ? static_cast<std::size_t>(m_i_midlineCommentPos) : text.size();
+    for (; code.scanned < index; ++code.scanned) {
+        if (code.scanned == comment && code.cursor.InCode())
+            code.cursor.StartLineComment();
         code.cursor.Take(text[code.scanned]);
+    }
 }
 
 bool Script::InCodeAtCursor() {
@@ -210,8 +224,12 @@ bool Script::BufferScript() {
 }
 
 bool Script::ReadCleanLine(STRING& line) {
+    const unsigned linesBefore = m_u_lineCount;
     if (!ReadLine(line))
         return false;
+    // The stream leaves empty lines out, and one of them ends the comment or the string that a backslash continued.
+    if (m_u_lineCount > linesBefore + 1)
+        m_p_code->lines.EndLine(false);
     if (m_b_skipWhitespace)
         line.TrimLeft();
     // Only the lines as they come from the stream show where a literal or a comment runs on into the next one.

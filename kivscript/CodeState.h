@@ -25,7 +25,8 @@ public:
     /// Takes the next character; true when it stands in code and neither opens nor closes a comment or a literal.
     bool Take(char c);
     /// The end of a line. `continued`: the line ended in a backslash that joins the next one to it, which carries a
-    /// literal or a "//" comment on; a raw string and an enclosed comment go on in any case.
+    /// literal or a "//" comment on; a raw string and an enclosed comment go on in any case. That backslash is not
+    /// to be taken: it is no character of the text.
     void EndLine(bool continued);
     /// The rest of the line is a comment, as after a "//".
     void StartLineComment() { m_state = State::LineComment; }
@@ -33,6 +34,8 @@ public:
 
     bool InCode() const { return m_state == State::Code; }
     bool InEnclosedComment() const { return m_state == State::BlockComment; }
+    /// In a "//" comment, also at the start of a line that a comment ending in a backslash runs into.
+    bool InLineComment() const { return m_state == State::LineComment; }
     bool InLiteral() const { return m_state >= State::String; }
     /// What `Take` said of the last character.
     bool LastWasCode() const { return m_lastWasCode; }

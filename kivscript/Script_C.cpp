@@ -449,12 +449,16 @@ bool Script_C::ReadSourceLine(STRING& out, char& c, const STRING& className) {
     if (!ReadScriptWord(out, ends))
         return false;
     for (STRING piece; ReadAheadSourceCharacter(c, written, className);) {
-        if (c == '{' || c == ';' || c == '#')
+        // A '{' or ';' in a literal ("{", '{', R"x({)x") is part of the text.
+        const bool literal = (c == '{' || c == ';') && !InCodeAtCursor();
+        if (!literal && (c == '{' || c == ';' || c == '#'))
             return true;
         // The '}' that closes a class or a namespace after a macro's call alone belongs to neither.
         if (c == '}' && isMacroCall(WrittenUpToCursor(written), viewOf(className)))
             return true;
-        if (!ReadScriptWord(piece, ends))
+        if (literal)
+            ReadLiteralPiece(piece, ends);
+        else if (!ReadScriptWord(piece, ends))
             return false;
         // The line end between two words, or before a destructor's '~', stays a space.
         if (isletter(out.Right()) && (isletter(piece.GetAt(0)) || piece.GetAt(0) == '~'))
@@ -462,6 +466,15 @@ bool Script_C::ReadSourceLine(STRING& out, char& c, const STRING& className) {
         out += piece;
     }
     return false;
+}
+
+/// The '{' or ';' under the cursor, which stands in a literal, and the rest of its line up to the next one.
+void Script_C::ReadLiteralPiece(STRING& piece, const STRING& ends) {
+    piece.Empty();
+    piece += Peek();
+    Skip_Bufferchar();
+    if (STRING rest; !AtEOL() && ReadScriptWord(rest, ends))
+        piece += rest;
 }
 
 } // namespace CKivScript

@@ -103,7 +103,8 @@ public:
     /// of code count: not those in comments, strings and character literals, nor one directly after a single quote.
     /// Afterwards comments and white space are skipped.
     bool ReadBetweenBrackets(CKiv::STRING& out);
-    /// The text up to the next '{' or ';', over as many lines as it takes. `c` is that character, which stays unread.
+    /// The text up to the next '{' or ';' in code, over as many lines as it takes; those in comments and literals are
+    /// part of the text. `c` is that character, which stays unread.
     /// A directive on the way is carried out where it stands, and the lines of a branch not taken are left out; the
     /// rest of a directive's line is dropped. Only after a text that is a macro's call alone, or a run of them, a
     /// directive ends the text: `c` is then its '#', and the line is left for `ProcessDirective`; so does a '}', which
@@ -152,6 +153,7 @@ private:
     bool ReadAheadSourceCharacter(char& c, WrittenText& written, const CKiv::STRING& className);
     std::size_t WrittenIndex(std::size_t index) const;
     std::string WrittenUpToCursor(const WrittenText& written) const;
+    void ReadLiteralPiece(CKiv::STRING& piece, const CKiv::STRING& ends);
     void SubstituteOnce();
     CKiv::STRING ReadDirectiveText();
     bool TestCondition(E_C_IFDEF type, Phrase condition);

@@ -150,6 +150,42 @@ TEST(DeclarationCases, ReadsWhatHeadersWrite) {
         {"a macro continued onto a line of comment or blanks alone, which ends it",
          "#if 1\n#define M(T) \\\n  int T; \\\n  // no more\n#define N 1 \\\n   \n#endif\nclass A { int g(); };",
          {"A: g"}},
+        // Comments that end in a backslash.
+        {"a line comment continued onto a line of comment", "//\\\n//\nclass C { void f(); };", {"C: f"}},
+        {"a macro commented out over two lines",
+         "// #define TRACE(x) \\\n//     printf x\nclass Logger { public: void log(); };",
+         {"Logger: log"}},
+        {"continued line comments inside a class",
+         "class W {\npublic:\n  void a();\n//\\\n//\n  void b();\n  // #define TRACE(x) \\\n  //     do { printf x; } "
+         "while(0)\n  void c();\n};",
+         {"W: a b c"}},
+        {"a line comment continued onto a line of code, which it takes",
+         "class W {\n  // note \\\n  void d();\n  void e();\n};",
+         {"W: e"}},
+        {"line comments continued onto an empty line and a blank one, which end them",
+         "// ends \\\n\nclass C {\n  // x \\\n   \n  void f();\n};",
+         {"C: f"}},
+        {"line comments continued inside a body",
+         "class A {\npublic:\n  int f() {\n    // x \\\n    { /* \"\n    return 0;\n  }\n  int g();\n};\nclass B { "
+         "void h(); };",
+         {"A: f g", "B: h"}},
+        // Strings continued by a backslash.
+        {"a string continued onto its closing quote",
+         "const char* s = \"abc\\\n\"; // x {\nclass X { void f(); };",
+         {"X: f"}},
+        {"an escaped backslash before the one that continues a string",
+         "const char* s = \"a\\\\\n\"\"; // x {\nclass X { void f(); };",
+         {"X: f"}},
+        // Braces and semicolons in literals, outside bodies.
+        {"a brace in a string", "const char* s = \"{\";\nclass C { void h(); };", {"C: h"}},
+        {"a brace in a character literal", "const char c = '{';\nclass C { void h(); };", {"C: h"}},
+        {"a brace in a raw string", "const char* s = R\"x({)x\";\nclass C { void h(); };", {"C: h"}},
+        {"braces and semicolons in a raw string over lines",
+         "const char* s = R\"x(;\n{ \" ;\n)x\";\nclass C { void h(); };",
+         {"C: h"}},
+        {"a brace and a semicolon in default arguments",
+         "class C {\n void h(const char* s = \"{\");\n void i(char c = ';', const char* t = \";{\");\n void j();\n};",
+         {"C: h i j"}},
     };
     for (const auto& [what, text, classes] : cases) {
         const Header header(text);
@@ -167,6 +203,14 @@ TEST(DeclarationCases, GivesEachMemberItsAccessAndReturnType) {
     };
     for (const auto& [what, text, members] : cases)
         EXPECT_EQ(Header(text).members(), members) << what << ":\n" << text;
+}
+
+TEST(DeclarationCases, KeepsALiteralInADefaultArgumentWhole) {
+    Header header("class C {\n  void h(const char* s = \"{ ;\", char c = '{');\n};");
+    const CPlusPlus_ClassDefinition* cls = header.LocateClass("C");
+    ASSERT_NE(cls, nullptr);
+    ASSERT_EQ(cls->m_Functions.GetCount(), 1u);
+    EXPECT_EQ(str(cls->m_Functions[0]->m_cs_parameters), "const char* s = \"{ ;\", char c = '{'");
 }
 
 TEST(DeclarationCases, FollowsAStringIntoItsContinuedLine) {
