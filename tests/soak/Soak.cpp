@@ -8,9 +8,11 @@
 // no picture took five seconds or more. With --replay it sends the events of an events.log, each at its time, and
 // nothing else. Either way the report counts what the game did: trips into the cave and shots from its log,
 // scatterings from the keys it was sent, and its memory by the minute. The output folder is emptied first only when a
-// soak made it, which its report tells; any other folder that holds something is refused with status 2 and left as it
-// is.
+// soak made it, which its report tells, and it holds nothing but what a soak writes; any other folder that holds
+// something is refused with status 2 and left as it is. Of dist/ the game's copy takes only what the game needs, not
+// the pictures and logs of earlier plays there.
 
+#include "tests/soak/SoakFolder.h"
 #include "tests/support/FrameWatch.h"
 #include "tests/support/Process.h"
 #include "tests/support/VirtualDisplay.h"
@@ -104,6 +106,8 @@ Options readOptions(int count, char** words) {
         options.out = "soak-" + std::to_string(options.seed);
     // The game runs in a folder below it.
     options.out = fs::absolute(options.out);
+    if (!options.out.has_filename()) // "soak/"
+        options.out = options.out.parent_path();
     return options;
 }
 
@@ -115,14 +119,19 @@ bool madeBySoak(const fs::path& folder) {
 }
 
 /// Leaves the output folder empty but for the report that marks it as the soak's own. A folder that holds anything
-/// else than a soak's output is refused and left as it is.
+/// else than a soak's output is refused and left as it is, also when it is reached through a link.
 void claimFolder(const Options& options) {
     const fs::path& out = options.out;
     if (fs::exists(out) && !fs::is_directory(out))
         throw std::runtime_error("will not write into " + out.string() + ": it is not a folder");
-    if (fs::is_directory(out) && !fs::is_empty(out) && !madeBySoak(out))
-        throw std::runtime_error("will not empty " + out.string() + ": it holds no " + ReportFile +
-                                 " of a soak, so a soak did not make it; name a new or an empty folder");
+    if (fs::is_directory(out) && !fs::is_empty(out)) {
+        if (!madeBySoak(out))
+            throw std::runtime_error("will not empty " + out.string() + ": it holds no " + ReportFile +
+                                     " of a soak, so a soak did not make it; name a new or an empty folder");
+        if (const std::optional<fs::path> foreign = foreignEntry(out, QUELM_DIST_DIR))
+            throw std::runtime_error("will not empty " + out.string() + ": it holds " + foreign->string() +
+                                     ", which a soak does not write; move that away or name a new or an empty folder");
+    }
     fs::create_directories(out);
     for (const fs::directory_entry& entry : fs::directory_iterator(out))
         fs::remove_all(entry.path());
@@ -224,10 +233,8 @@ private:
 
 Soak::Soak(const Options& options)
     : mOptions(options), mGameFolder(options.out / "game"), mLog(mGameFolder / "Ogre.log"), mRandom(options.seed) {
-    fs::create_directories(mGameFolder);
-    fs::copy(QUELM_DIST_DIR, mGameFolder, fs::copy_options::recursive);
-    fs::copy(QUELM_SOURCE_DIR "/config/ogre.cfg", mGameFolder, fs::copy_options::overwrite_existing);
-    fs::remove(mGameFolder / "Ogre.log");
+    copyGame(QUELM_DIST_DIR, mGameFolder);
+    fs::copy(QUELM_SOURCE_DIR "/config/ogre.cfg", mGameFolder);
     mEvents.open(options.out / "events.log");
     mFrames.open(options.out / "frames.log");
 }

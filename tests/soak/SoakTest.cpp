@@ -1,5 +1,6 @@
 // The soak tool as a user runs it: the real program, which plays the real game on a virtual display of its own.
 
+#include "tests/soak/SoakFolder.h"
 #include "tests/support/Process.h"
 #include "tests/support/TempFolder.h"
 
@@ -7,6 +8,8 @@
 #include <gmock/gmock.h>
 #include <unistd.h>
 
+#include <fstream>
+#include <functional>
 #include <iterator>
 #include <set>
 #include <sstream>
@@ -77,24 +80,118 @@ TEST(Soak, RefusesAFolderThatItDidNotMake) {
     EXPECT_EQ(folder.read("cat.jpg"), "a cat");
 }
 
-// Into a new folder, then over what that run left, as scripts/soak does on each run, then into an empty folder.
+// Into a new folder, then over what that run left with what a stall and a picture leave, as scripts/soak does on each
+// run, then through a link to it, then into an empty folder.
 TEST(Soak, RunsAgainOverItsOwnFolder) {
     const TempFolder folder;
     const fs::path out = folder.path() / "soak";
-    for (const char* round : {"new", "its own", "empty"}) {
+    const fs::path link = folder.path() / "link";
+    fs::create_directory_symlink(out, link);
+    for (const char* round : {"new", "its own", "through a link", "empty"}) {
         SCOPED_TRACE(round);
         if (round == std::string("its own")) {
             folder.write("soak/stall-1.ppm", "a picture left from before");
+            folder.write("soak/stacks-1.txt", "Thread 1");
+            folder.write("soak/game/screenshot_12.png", "a picture of the game's");
         } else if (round == std::string("empty")) {
             fs::remove_all(out);
             fs::create_directory(out);
         }
-        const Outcome run = soak(folder, {"--seconds", "1", "--out", out.string()});
+        const fs::path given = round == std::string("through a link") ? link : out;
+        const Outcome run = soak(folder, {"--seconds", "1", "--out", given.string()});
         ASSERT_EQ(run.status, 0) << run.output;
         EXPECT_THAT(folder.read("soak/report.txt"), HasSubstr(", status 0, "));
-        EXPECT_FALSE(fs::exists(out / "stall-1.ppm")) << "left from the run before";
+        for (const char* left : {"stall-1.ppm", "stacks-1.txt", "game/screenshot_12.png"})
+            EXPECT_FALSE(fs::exists(out / left)) << left << " is left from the run before";
         EXPECT_TRUE(fs::exists(out / "game" / "Ogre.log"));
+        EXPECT_TRUE(fs::is_symlink(link));
     }
+}
+
+// A soak's folder as a run leaves it, with something of the user's added, by name or through a link. None of it may
+// go, and the soak does not run.
+TEST(Soak, RefusesItsOwnFolderOnceItHoldsSomethingElse) {
+    const TempFolder folder;
+    const fs::path made = folder.path() / "made";
+    const Outcome first = soak(folder, {"--seconds", "1", "--out", made.string()});
+    ASSERT_EQ(first.status, 0) << first.output;
+    const fs::path outside = folder.path() / "outside";
+    folder.write("outside/file.txt", "kept elsewhere");
+
+    const struct {
+        const char* name;
+        std::function<void(const fs::path&)> add;
+        bool throughLink;
+    } cases[] = {
+        {"a file", [](const fs::path& out) { std::ofstream(out / "my-notes.txt") << "notes"; }, false},
+        {"a folder",
+         [](const fs::path& out) {
+             fs::create_directory(out / "kept");
+             std::ofstream(out / "kept" / "file.txt") << "x";
+         },
+         false},
+        {"a file, through a link", [](const fs::path& out) { std::ofstream(out / "my-notes.txt") << "notes"; }, true},
+        {"a file in the game", [](const fs::path& out) { std::ofstream(out / "game" / "notes.txt") << "notes"; },
+         false},
+        {"a folder in the media",
+         [](const fs::path& out) {
+             fs::create_directory(out / "game" / "media" / "mine");
+             std::ofstream(out / "game" / "media" / "mine" / "zone.cfg") << "Entity";
+         },
+         false},
+        {"a folder by a soak's name for a file",
+         [](const fs::path& out) {
+             fs::remove(out / "stdout.txt");
+             fs::create_directory(out / "stdout.txt");
+         },
+         false},
+        {"a link out of the folder",
+         [&outside](const fs::path& out) { fs::create_directory_symlink(outside, out / "kept"); }, false},
+        {"a link by a soak's name",
+         [&outside](const fs::path& out) {
+             fs::remove_all(out / "game");
+             fs::create_directory_symlink(outside, out / "game");
+         },
+         false},
+    };
+    for (const auto& folderCase : cases) {
+        SCOPED_TRACE(folderCase.name);
+        const fs::path out = folder.path() / "soak";
+        fs::remove_all(out);
+        fs::copy(made, out, fs::copy_options::recursive);
+        folderCase.add(out);
+        const fs::path link = folder.path() / "link";
+        fs::remove(link);
+        fs::create_directory_symlink(out, link);
+        const fs::path given = folderCase.throughLink ? link : out;
+        const std::set<std::string> before = listing(out);
+        const std::string report = folder.read("soak/report.txt");
+
+        const Outcome run = soak(folder, {"--seconds", "1", "--out", given.string()});
+        EXPECT_EQ(run.status, 2);
+        EXPECT_THAT(run.output, HasSubstr("will not empty " + given.string()));
+        EXPECT_EQ(listing(out), before);
+        EXPECT_EQ(folder.read("soak/report.txt"), report);
+        EXPECT_EQ(folder.read("outside/file.txt"), "kept elsewhere");
+    }
+}
+
+// A game that was played in dist/ has left its pictures and its log there; the soak's copy takes none of them.
+TEST(Soak, CopiesOnlyWhatTheGameNeeds) {
+    const TempFolder dist;
+    for (const char* file :
+         {"quelmgame", "libkivcore.so", "plugins.cfg", "resources.cfg", "ogre.cfg", "media/.generated",
+          "media/cave/spawns_static.cfg", "screenshot_1.png", "screenshot_12.png", "Ogre.log", "notes.txt"})
+        dist.write(file, file);
+    const TempFolder game;
+
+    copyGame(dist.path(), game.path() / "game");
+    EXPECT_EQ(listing(game.path() / "game"),
+              (std::set<std::string>{"quelmgame", "libkivcore.so", "plugins.cfg", "resources.cfg", "media",
+                                     "media/.generated", "media/cave", "media/cave/spawns_static.cfg"}));
+    EXPECT_EQ(game.read("game/media/cave/spawns_static.cfg"), "media/cave/spawns_static.cfg");
+    game.write("report.txt", "soak 1: 1 s, status 0");
+    EXPECT_EQ(foreignEntry(game.path(), dist.path()), std::nullopt);
 }
 
 int occurrences(const std::string& text, const std::string& part) {
