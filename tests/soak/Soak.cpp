@@ -111,11 +111,15 @@ Options readOptions(int count, char** words) {
     return options;
 }
 
-/// Whether a soak made this folder: its report is there.
+/// Whether a soak made this folder: its report is there. The report is looked at before it is opened, since opening a
+/// pipe would wait for a writer, and a link may lead out of the folder.
 bool madeBySoak(const fs::path& folder) {
-    std::ifstream report(folder / ReportFile);
+    const fs::path file = folder / ReportFile;
+    if (!fs::is_regular_file(fs::symlink_status(file)))
+        return false;
+    std::ifstream report(file);
     std::string line;
-    return fs::is_regular_file(folder / ReportFile) && std::getline(report, line) && line.rfind(ReportStart, 0) == 0;
+    return std::getline(report, line) && line.rfind(ReportStart, 0) == 0;
 }
 
 /// Leaves the output folder empty but for the report that marks it as the soak's own. A folder that holds anything

@@ -6,6 +6,7 @@
 
 #include <fcntl.h>
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <fstream>
@@ -173,6 +174,25 @@ TEST(Soak, RefusesItsOwnFolderOnceItHoldsSomethingElse) {
         EXPECT_EQ(listing(out), before);
         EXPECT_EQ(folder.read("soak/report.txt"), report);
         EXPECT_EQ(folder.read("outside/file.txt"), "kept elsewhere");
+    }
+}
+
+// Only a regular report is opened: a pipe would wait for a writer that never comes.
+TEST(Soak, NeverWaitsOnAPipe) {
+    for (const bool linked : {false, true}) {
+        SCOPED_TRACE(linked ? "a link to a pipe" : "a pipe");
+        const TempFolder folder;
+        const fs::path pipe = folder.path() / (linked ? "pipe" : "f/report.txt");
+        fs::create_directory(folder.path() / "f");
+        ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+        if (linked)
+            fs::create_symlink(pipe, folder.path() / "f" / "report.txt");
+
+        const Outcome run = soak(folder, {"--seconds", "1", "--out", (folder.path() / "f").string()});
+        ASSERT_EQ(run.status, 2) << "the tool did not end";
+        EXPECT_THAT(run.output, HasSubstr("holds no report.txt of a soak"));
+        EXPECT_EQ(fs::symlink_status(folder.path() / "f" / "report.txt").type(),
+                  linked ? fs::file_type::symlink : fs::file_type::fifo);
     }
 }
 
