@@ -20,7 +20,9 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <charconv>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <deque>
 #include <filesystem>
@@ -85,20 +87,61 @@ std::vector<Recorded> readEvents(const fs::path& file) {
     return recorded;
 }
 
+constexpr char Usage[] =
+    "usage: quelmsoak [--seed N] [--seconds S] [--out FOLDER] [--replay EVENTS]\n"
+    "Plays the game at random on a virtual display of its own and tells whether it ever stopped drawing.\n"
+    "  --seed N         the seed of the random play, a whole number (1)\n"
+    "  --seconds S      how long to play (300)\n"
+    "  --out FOLDER     where the events, the frames, the game's log and the report go (soak-N); it must be new,\n"
+    "                   empty, or hold only what a soak wrote there, which is removed first\n"
+    "  --replay EVENTS  sends the events of an events.log, each at its time, and nothing else\n"
+    "  --help           shows this and plays nothing\n";
+
+/// A word that the tool doesn't take: the usage is shown and nothing is played.
+struct UsageError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+struct HelpAsked {};
+
+/// The word after the option at `at`, which is then passed over. An option that ends the line, or that another option
+/// follows, has no value.
+std::string valueOf(int count, char** words, int& at) {
+    const std::string option = words[at];
+    if (at + 1 >= count || words[at + 1][0] == '\0' || std::string(words[at + 1]).rfind("--", 0) == 0)
+        throw UsageError(option + " needs a value");
+    return words[++at];
+}
+
+/// The whole word as a number; "3x" is refused.
+template <class Number>
+Number numberFrom(const std::string& option, const std::string& word) {
+    Number number{};
+    const char* end = word.data() + word.size();
+    const auto [stop, error] = std::from_chars(word.data(), end, number);
+    if (error != std::errc() || stop != end)
+        throw UsageError(option + " takes a number, not \"" + word + "\"");
+    return number;
+}
+
 Options readOptions(int count, char** words) {
     Options options;
-    for (int i = 1; i + 1 < count; i += 2) {
-        const std::string name = words[i];
-        if (name == "--seed")
-            options.seed = unsigned(std::stoul(words[i + 1]));
-        else if (name == "--seconds")
-            options.seconds = std::stod(words[i + 1]);
-        else if (name == "--out")
-            options.out = words[i + 1];
-        else if (name == "--replay")
-            options.replay = words[i + 1];
-        else
-            throw std::runtime_error("unknown option " + name);
+    for (int at = 1; at < count; ++at) {
+        const std::string word = words[at];
+        if (word == "--help") {
+            throw HelpAsked{};
+        } else if (word == "--seed") {
+            options.seed = numberFrom<unsigned>(word, valueOf(count, words, at));
+        } else if (word == "--seconds") {
+            options.seconds = numberFrom<double>(word, valueOf(count, words, at));
+            if (!std::isfinite(options.seconds) || options.seconds < 0)
+                throw UsageError(word + " takes a number of 0 or more");
+        } else if (word == "--out") {
+            options.out = valueOf(count, words, at);
+        } else if (word == "--replay") {
+            options.replay = valueOf(count, words, at);
+        } else {
+            throw UsageError("unknown word \"" + word + "\"");
+        }
     }
     if (!options.replay.empty())
         options.events = readEvents(options.replay);
@@ -540,6 +583,12 @@ int main(int count, char** words) {
         const Options options = readOptions(count, words);
         claimFolder(options);
         return Soak(options).run();
+    } catch (const HelpAsked&) {
+        std::cout << Usage;
+        return 0;
+    } catch (const UsageError& error) {
+        std::cerr << "quelmsoak: " << error.what() << '\n' << Usage;
+        return 2;
     } catch (const std::exception& error) {
         std::cerr << "quelmsoak: " << error.what() << std::endl;
         return 2;

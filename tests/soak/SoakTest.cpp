@@ -20,6 +20,7 @@ namespace {
 namespace fs = std::filesystem;
 using testing::AllOf;
 using testing::Each;
+using testing::ElementsAre;
 using testing::Gt;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -31,10 +32,13 @@ struct Outcome {
     std::string output;
 };
 
+/// Runs the tool in the folder, which it leaves the output in when it is given no other.
 Outcome soak(const TempFolder& folder, std::vector<std::string> arguments) {
     const fs::path output = folder.path() / "soak-output.txt";
     arguments.insert(arguments.begin(), QUELM_SOAK);
-    Process soak(arguments, [output] {
+    const fs::path place = folder.path();
+    Process soak(arguments, [place, output] {
+        fs::current_path(place);
         const int file = open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
         dup2(file, STDOUT_FILENO);
         dup2(file, STDERR_FILENO);
@@ -193,6 +197,44 @@ TEST(Soak, NeverWaitsOnAPipe) {
         EXPECT_THAT(run.output, HasSubstr("holds no report.txt of a soak"));
         EXPECT_EQ(fs::symlink_status(folder.path() / "f" / "report.txt").type(),
                   linked ? fs::file_type::symlink : fs::file_type::fifo);
+    }
+}
+
+// A word that the tool does not take plays nothing: no folder is made, and the usage tells what it does take. The cases
+// begin with a short time, so that a tool that dropped the rest would play only briefly.
+TEST(Soak, PlaysNothingForAWordItDoesNotTake) {
+    const struct {
+        std::vector<std::string> words;
+        int status;
+        const char* says;
+    } cases[] = {
+        {{"--seconds", "1", "--help"}, 0, ""},
+        {{"--help", "--seconds", "1"}, 0, ""},
+        {{"--seconds", "1", "--seed"}, 2, "--seed needs a value"},
+        {{"--seconds", "1", "--out"}, 2, "--out needs a value"},
+        {{"--seconds", "1", "--replay"}, 2, "--replay needs a value"},
+        {{"--seconds", "1", "--out", "--seed", "3"}, 2, "--out needs a value"},
+        {{"--seconds", "1", "--out", ""}, 2, "--out needs a value"},
+        {{"--seconds", "1", "soak"}, 2, "unknown word \"soak\""},
+        {{"--seconds", "1", "-seed", "3"}, 2, "unknown word \"-seed\""},
+        {{"--seconds", "1", "--seed", "3x"}, 2, "--seed takes a number, not \"3x\""},
+        {{"--seconds", "1", "--seed", "-1"}, 2, "--seed takes a number"},
+        {{"--seconds", "1s"}, 2, "--seconds takes a number"},
+        {{"--seconds", "-1"}, 2, "--seconds takes a number of 0 or more"},
+        {{"--seconds", "nan"}, 2, "--seconds takes a number of 0 or more"},
+    };
+    for (const auto& wordsCase : cases) {
+        std::string line;
+        for (const std::string& word : wordsCase.words)
+            line += " [" + word + "]";
+        SCOPED_TRACE(line);
+        const TempFolder folder;
+        const Outcome run = soak(folder, wordsCase.words);
+        EXPECT_EQ(run.status, wordsCase.status) << run.output;
+        EXPECT_THAT(run.output,
+                    HasSubstr("usage: quelmsoak [--seed N] [--seconds S] [--out FOLDER] [--replay EVENTS]"));
+        EXPECT_THAT(run.output, HasSubstr(wordsCase.says));
+        EXPECT_THAT(listing(folder.path()), ElementsAre("soak-output.txt"));
     }
 }
 
