@@ -8,9 +8,11 @@
 // no picture took five seconds or more. With --replay it sends the events of an events.log, each at its time, and
 // nothing else. Either way the report counts what the game did: trips into the cave and shots from its log,
 // scatterings from the keys it was sent, and its memory by the minute. The output folder is emptied first only when a
-// soak made it, which its report tells; any other folder that holds something is refused with status 2 and left as it
-// is.
+// soak made it, which its report tells, and it holds nothing but what a soak writes; any other folder that holds
+// something is refused with status 2 and left as it is. Of dist/ the game's copy takes only what the game needs, not
+// the pictures and logs of earlier plays there.
 
+#include "tests/soak/SoakFolder.h"
 #include "tests/support/FrameWatch.h"
 #include "tests/support/Process.h"
 #include "tests/support/VirtualDisplay.h"
@@ -18,7 +20,9 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <charconv>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <deque>
 #include <filesystem>
@@ -83,20 +87,61 @@ std::vector<Recorded> readEvents(const fs::path& file) {
     return recorded;
 }
 
+constexpr char Usage[] =
+    "usage: quelmsoak [--seed N] [--seconds S] [--out FOLDER] [--replay EVENTS]\n"
+    "Plays the game at random on a virtual display of its own and tells whether it ever stopped drawing.\n"
+    "  --seed N         the seed of the random play, a whole number (1)\n"
+    "  --seconds S      how long to play (300)\n"
+    "  --out FOLDER     where the events, the frames, the game's log and the report go (soak-N); it must be new,\n"
+    "                   empty, or hold only what a soak wrote there, which is removed first\n"
+    "  --replay EVENTS  sends the events of an events.log, each at its time, and nothing else\n"
+    "  --help           shows this and plays nothing\n";
+
+/// A word that the tool doesn't take: the usage is shown and nothing is played.
+struct UsageError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+struct HelpAsked {};
+
+/// The word after the option at `at`, which is then passed over. An option that ends the line, or that another option
+/// follows, has no value.
+std::string valueOf(int count, char** words, int& at) {
+    const std::string option = words[at];
+    if (at + 1 >= count || words[at + 1][0] == '\0' || std::string(words[at + 1]).rfind("--", 0) == 0)
+        throw UsageError(option + " needs a value");
+    return words[++at];
+}
+
+/// The whole word as a number; "3x" is refused.
+template <class Number>
+Number numberFrom(const std::string& option, const std::string& word) {
+    Number number{};
+    const char* end = word.data() + word.size();
+    const auto [stop, error] = std::from_chars(word.data(), end, number);
+    if (error != std::errc() || stop != end)
+        throw UsageError(option + " takes a number, not \"" + word + "\"");
+    return number;
+}
+
 Options readOptions(int count, char** words) {
     Options options;
-    for (int i = 1; i + 1 < count; i += 2) {
-        const std::string name = words[i];
-        if (name == "--seed")
-            options.seed = unsigned(std::stoul(words[i + 1]));
-        else if (name == "--seconds")
-            options.seconds = std::stod(words[i + 1]);
-        else if (name == "--out")
-            options.out = words[i + 1];
-        else if (name == "--replay")
-            options.replay = words[i + 1];
-        else
-            throw std::runtime_error("unknown option " + name);
+    for (int at = 1; at < count; ++at) {
+        const std::string word = words[at];
+        if (word == "--help") {
+            throw HelpAsked{};
+        } else if (word == "--seed") {
+            options.seed = numberFrom<unsigned>(word, valueOf(count, words, at));
+        } else if (word == "--seconds") {
+            options.seconds = numberFrom<double>(word, valueOf(count, words, at));
+            if (!std::isfinite(options.seconds) || options.seconds < 0)
+                throw UsageError(word + " takes a number of 0 or more");
+        } else if (word == "--out") {
+            options.out = valueOf(count, words, at);
+        } else if (word == "--replay") {
+            options.replay = valueOf(count, words, at);
+        } else {
+            throw UsageError("unknown word \"" + word + "\"");
+        }
     }
     if (!options.replay.empty())
         options.events = readEvents(options.replay);
@@ -104,25 +149,36 @@ Options readOptions(int count, char** words) {
         options.out = "soak-" + std::to_string(options.seed);
     // The game runs in a folder below it.
     options.out = fs::absolute(options.out);
+    if (!options.out.has_filename()) // "soak/"
+        options.out = options.out.parent_path();
     return options;
 }
 
-/// Whether a soak made this folder: its report is there.
+/// Whether a soak made this folder: its report is there. The report is looked at before it is opened, since opening a
+/// pipe would wait for a writer, and a link may lead out of the folder.
 bool madeBySoak(const fs::path& folder) {
-    std::ifstream report(folder / ReportFile);
+    const fs::path file = folder / ReportFile;
+    if (!fs::is_regular_file(fs::symlink_status(file)))
+        return false;
+    std::ifstream report(file);
     std::string line;
-    return fs::is_regular_file(folder / ReportFile) && std::getline(report, line) && line.rfind(ReportStart, 0) == 0;
+    return std::getline(report, line) && line.rfind(ReportStart, 0) == 0;
 }
 
 /// Leaves the output folder empty but for the report that marks it as the soak's own. A folder that holds anything
-/// else than a soak's output is refused and left as it is.
+/// else than a soak's output is refused and left as it is, also when it is reached through a link.
 void claimFolder(const Options& options) {
     const fs::path& out = options.out;
     if (fs::exists(out) && !fs::is_directory(out))
         throw std::runtime_error("will not write into " + out.string() + ": it is not a folder");
-    if (fs::is_directory(out) && !fs::is_empty(out) && !madeBySoak(out))
-        throw std::runtime_error("will not empty " + out.string() + ": it holds no " + ReportFile +
-                                 " of a soak, so a soak did not make it; name a new or an empty folder");
+    if (fs::is_directory(out) && !fs::is_empty(out)) {
+        if (!madeBySoak(out))
+            throw std::runtime_error("will not empty " + out.string() + ": it holds no " + ReportFile +
+                                     " of a soak, so a soak did not make it; name a new or an empty folder");
+        if (const std::optional<fs::path> foreign = foreignEntry(out, QUELM_DIST_DIR))
+            throw std::runtime_error("will not empty " + out.string() + ": it holds " + foreign->string() +
+                                     ", which a soak does not write; move that away or name a new or an empty folder");
+    }
     fs::create_directories(out);
     for (const fs::directory_entry& entry : fs::directory_iterator(out))
         fs::remove_all(entry.path());
@@ -224,10 +280,8 @@ private:
 
 Soak::Soak(const Options& options)
     : mOptions(options), mGameFolder(options.out / "game"), mLog(mGameFolder / "Ogre.log"), mRandom(options.seed) {
-    fs::create_directories(mGameFolder);
-    fs::copy(QUELM_DIST_DIR, mGameFolder, fs::copy_options::recursive);
-    fs::copy(QUELM_SOURCE_DIR "/config/ogre.cfg", mGameFolder, fs::copy_options::overwrite_existing);
-    fs::remove(mGameFolder / "Ogre.log");
+    copyGame(QUELM_DIST_DIR, mGameFolder);
+    fs::copy(QUELM_SOURCE_DIR "/config/ogre.cfg", mGameFolder);
     mEvents.open(options.out / "events.log");
     mFrames.open(options.out / "frames.log");
 }
@@ -529,6 +583,12 @@ int main(int count, char** words) {
         const Options options = readOptions(count, words);
         claimFolder(options);
         return Soak(options).run();
+    } catch (const HelpAsked&) {
+        std::cout << Usage;
+        return 0;
+    } catch (const UsageError& error) {
+        std::cerr << "quelmsoak: " << error.what() << '\n' << Usage;
+        return 2;
     } catch (const std::exception& error) {
         std::cerr << "quelmsoak: " << error.what() << std::endl;
         return 2;

@@ -1,12 +1,16 @@
 // The soak tool as a user runs it: the real program, which plays the real game on a virtual display of its own.
 
+#include "tests/soak/SoakFolder.h"
 #include "tests/support/Process.h"
 #include "tests/support/TempFolder.h"
 
 #include <fcntl.h>
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <fstream>
+#include <functional>
 #include <iterator>
 #include <set>
 #include <sstream>
@@ -16,6 +20,7 @@ namespace {
 namespace fs = std::filesystem;
 using testing::AllOf;
 using testing::Each;
+using testing::ElementsAre;
 using testing::Gt;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -27,10 +32,13 @@ struct Outcome {
     std::string output;
 };
 
+/// Runs the tool in the folder, which it leaves the output in when it is given no other.
 Outcome soak(const TempFolder& folder, std::vector<std::string> arguments) {
     const fs::path output = folder.path() / "soak-output.txt";
     arguments.insert(arguments.begin(), QUELM_SOAK);
-    Process soak(arguments, [output] {
+    const fs::path place = folder.path();
+    Process soak(arguments, [place, output] {
+        fs::current_path(place);
         const int file = open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
         dup2(file, STDOUT_FILENO);
         dup2(file, STDERR_FILENO);
@@ -77,24 +85,175 @@ TEST(Soak, RefusesAFolderThatItDidNotMake) {
     EXPECT_EQ(folder.read("cat.jpg"), "a cat");
 }
 
-// Into a new folder, then over what that run left, as scripts/soak does on each run, then into an empty folder.
+// Into a new folder, then over what that run left with what a stall and a picture leave, as scripts/soak does on each
+// run, then through a link to it, then into an empty folder.
 TEST(Soak, RunsAgainOverItsOwnFolder) {
     const TempFolder folder;
     const fs::path out = folder.path() / "soak";
-    for (const char* round : {"new", "its own", "empty"}) {
+    const fs::path link = folder.path() / "link";
+    fs::create_directory_symlink(out, link);
+    for (const char* round : {"new", "its own", "through a link", "empty"}) {
         SCOPED_TRACE(round);
         if (round == std::string("its own")) {
             folder.write("soak/stall-1.ppm", "a picture left from before");
+            folder.write("soak/stacks-1.txt", "Thread 1");
+            folder.write("soak/game/screenshot_12.png", "a picture of the game's");
         } else if (round == std::string("empty")) {
             fs::remove_all(out);
             fs::create_directory(out);
         }
-        const Outcome run = soak(folder, {"--seconds", "1", "--out", out.string()});
+        const fs::path given = round == std::string("through a link") ? link : out;
+        const Outcome run = soak(folder, {"--seconds", "1", "--out", given.string()});
         ASSERT_EQ(run.status, 0) << run.output;
         EXPECT_THAT(folder.read("soak/report.txt"), HasSubstr(", status 0, "));
-        EXPECT_FALSE(fs::exists(out / "stall-1.ppm")) << "left from the run before";
+        for (const char* left : {"stall-1.ppm", "stacks-1.txt", "game/screenshot_12.png"})
+            EXPECT_FALSE(fs::exists(out / left)) << left << " is left from the run before";
         EXPECT_TRUE(fs::exists(out / "game" / "Ogre.log"));
+        EXPECT_TRUE(fs::is_symlink(link));
     }
+}
+
+// A soak's folder as a run leaves it, with something of the user's added, by name or through a link. None of it may
+// go, and the soak does not run.
+TEST(Soak, RefusesItsOwnFolderOnceItHoldsSomethingElse) {
+    const TempFolder folder;
+    const fs::path made = folder.path() / "made";
+    const Outcome first = soak(folder, {"--seconds", "1", "--out", made.string()});
+    ASSERT_EQ(first.status, 0) << first.output;
+    const fs::path outside = folder.path() / "outside";
+    folder.write("outside/file.txt", "kept elsewhere");
+
+    const struct {
+        const char* name;
+        std::function<void(const fs::path&)> add;
+        bool throughLink;
+    } cases[] = {
+        {"a file", [](const fs::path& out) { std::ofstream(out / "my-notes.txt") << "notes"; }, false},
+        {"a folder",
+         [](const fs::path& out) {
+             fs::create_directory(out / "kept");
+             std::ofstream(out / "kept" / "file.txt") << "x";
+         },
+         false},
+        {"a file, through a link", [](const fs::path& out) { std::ofstream(out / "my-notes.txt") << "notes"; }, true},
+        {"a file in the game", [](const fs::path& out) { std::ofstream(out / "game" / "notes.txt") << "notes"; },
+         false},
+        {"a folder in the media",
+         [](const fs::path& out) {
+             fs::create_directory(out / "game" / "media" / "mine");
+             std::ofstream(out / "game" / "media" / "mine" / "zone.cfg") << "Entity";
+         },
+         false},
+        {"a folder by a soak's name for a file",
+         [](const fs::path& out) {
+             fs::remove(out / "stdout.txt");
+             fs::create_directory(out / "stdout.txt");
+         },
+         false},
+        {"a link out of the folder",
+         [&outside](const fs::path& out) { fs::create_directory_symlink(outside, out / "kept"); }, false},
+        {"a link by a soak's name",
+         [&outside](const fs::path& out) {
+             fs::remove_all(out / "game");
+             fs::create_directory_symlink(outside, out / "game");
+         },
+         false},
+    };
+    for (const auto& folderCase : cases) {
+        SCOPED_TRACE(folderCase.name);
+        const fs::path out = folder.path() / "soak";
+        fs::remove_all(out);
+        fs::copy(made, out, fs::copy_options::recursive);
+        folderCase.add(out);
+        const fs::path link = folder.path() / "link";
+        fs::remove(link);
+        fs::create_directory_symlink(out, link);
+        const fs::path given = folderCase.throughLink ? link : out;
+        const std::set<std::string> before = listing(out);
+        const std::string report = folder.read("soak/report.txt");
+
+        const Outcome run = soak(folder, {"--seconds", "1", "--out", given.string()});
+        EXPECT_EQ(run.status, 2);
+        EXPECT_THAT(run.output, HasSubstr("will not empty " + given.string()));
+        EXPECT_EQ(listing(out), before);
+        EXPECT_EQ(folder.read("soak/report.txt"), report);
+        EXPECT_EQ(folder.read("outside/file.txt"), "kept elsewhere");
+    }
+}
+
+// Only a regular report is opened: a pipe would wait for a writer that never comes.
+TEST(Soak, NeverWaitsOnAPipe) {
+    for (const bool linked : {false, true}) {
+        SCOPED_TRACE(linked ? "a link to a pipe" : "a pipe");
+        const TempFolder folder;
+        const fs::path pipe = folder.path() / (linked ? "pipe" : "f/report.txt");
+        fs::create_directory(folder.path() / "f");
+        ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+        if (linked)
+            fs::create_symlink(pipe, folder.path() / "f" / "report.txt");
+
+        const Outcome run = soak(folder, {"--seconds", "1", "--out", (folder.path() / "f").string()});
+        ASSERT_EQ(run.status, 2) << "the tool did not end";
+        EXPECT_THAT(run.output, HasSubstr("holds no report.txt of a soak"));
+        EXPECT_EQ(fs::symlink_status(folder.path() / "f" / "report.txt").type(),
+                  linked ? fs::file_type::symlink : fs::file_type::fifo);
+    }
+}
+
+// A word that the tool does not take plays nothing: no folder is made, and the usage tells what it does take. The cases
+// begin with a short time, so that a tool that dropped the rest would play only briefly.
+TEST(Soak, PlaysNothingForAWordItDoesNotTake) {
+    const struct {
+        std::vector<std::string> words;
+        int status;
+        const char* says;
+    } cases[] = {
+        {{"--seconds", "1", "--help"}, 0, ""},
+        {{"--help", "--seconds", "1"}, 0, ""},
+        {{"--seconds", "1", "--seed"}, 2, "--seed needs a value"},
+        {{"--seconds", "1", "--out"}, 2, "--out needs a value"},
+        {{"--seconds", "1", "--replay"}, 2, "--replay needs a value"},
+        {{"--seconds", "1", "--out", "--seed", "3"}, 2, "--out needs a value"},
+        {{"--seconds", "1", "--out", ""}, 2, "--out needs a value"},
+        {{"--seconds", "1", "soak"}, 2, "unknown word \"soak\""},
+        {{"--seconds", "1", "-seed", "3"}, 2, "unknown word \"-seed\""},
+        {{"--seconds", "1", "--seed", "3x"}, 2, "--seed takes a number, not \"3x\""},
+        {{"--seconds", "1", "--seed", "-1"}, 2, "--seed takes a number"},
+        {{"--seconds", "1s"}, 2, "--seconds takes a number"},
+        {{"--seconds", "-1"}, 2, "--seconds takes a number of 0 or more"},
+        {{"--seconds", "nan"}, 2, "--seconds takes a number of 0 or more"},
+    };
+    for (const auto& wordsCase : cases) {
+        std::string line;
+        for (const std::string& word : wordsCase.words)
+            line += " [" + word + "]";
+        SCOPED_TRACE(line);
+        const TempFolder folder;
+        const Outcome run = soak(folder, wordsCase.words);
+        EXPECT_EQ(run.status, wordsCase.status) << run.output;
+        EXPECT_THAT(run.output,
+                    HasSubstr("usage: quelmsoak [--seed N] [--seconds S] [--out FOLDER] [--replay EVENTS]"));
+        EXPECT_THAT(run.output, HasSubstr(wordsCase.says));
+        EXPECT_THAT(listing(folder.path()), ElementsAre("soak-output.txt"));
+    }
+}
+
+// A game that was played in dist/ has left its pictures and its log there; the soak's copy takes none of them.
+TEST(Soak, CopiesOnlyWhatTheGameNeeds) {
+    const TempFolder dist;
+    for (const char* file :
+         {"quelmgame", "libkivcore.so", "plugins.cfg", "resources.cfg", "ogre.cfg", "media/.generated",
+          "media/cave/spawns_static.cfg", "screenshot_1.png", "screenshot_12.png", "Ogre.log", "notes.txt"})
+        dist.write(file, file);
+    const TempFolder game;
+
+    copyGame(dist.path(), game.path() / "game");
+    EXPECT_EQ(listing(game.path() / "game"),
+              (std::set<std::string>{"quelmgame", "libkivcore.so", "plugins.cfg", "resources.cfg", "media",
+                                     "media/.generated", "media/cave", "media/cave/spawns_static.cfg"}));
+    EXPECT_EQ(game.read("game/media/cave/spawns_static.cfg"), "media/cave/spawns_static.cfg");
+    game.write("report.txt", "soak 1: 1 s, status 0");
+    EXPECT_EQ(foreignEntry(game.path(), dist.path()), std::nullopt);
 }
 
 int occurrences(const std::string& text, const std::string& part) {
