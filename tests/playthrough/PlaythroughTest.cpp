@@ -2,6 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include <cmath>
+#include <sstream>
+
 namespace {
 
 // Places in the view from the home point.
@@ -12,7 +15,20 @@ constexpr Area TextBox{10, 10, 400, 20};
 constexpr Area CrosshairTop{378, 278, 45, 20};
 constexpr Area MeshList{620, 450, 160, 130};
 constexpr Area RightHalf{400, 100, 400, 250};
-constexpr Area View{0, 40, 800, 430}; // between the debug text and the statistics
+
+constexpr char ShotFrom[] = "shot from: ";
+// How far from a wall the game stops the player.
+constexpr double CollisionRadius = 2.5;
+
+struct Place {
+    double x = 0, y = 0, z = 0;
+
+    double distanceTo(const Place& other) const { return std::hypot(x - other.x, y - other.y, z - other.z); }
+};
+
+std::ostream& operator<<(std::ostream& out, const Place& place) {
+    return out << '(' << place.x << ", " << place.y << ", " << place.z << ')';
+}
 
 bool showsBlueSky(const Picture& picture) {
     const Rgb sky = picture.average(Sky);
@@ -146,11 +162,44 @@ protected:
                 return logged("main: Collision!!!!!!!") >= enough;
             };
         };
+        // A stride that would end too near the wall is dropped whole, so the player stops short of it by as much as
+        // one stride, which is as long as the frame took. A shorter stride later, or the coasting once the key is let
+        // go, takes them closer: each place is read once they have come to rest.
         ASSERT_TRUE(holdUntil("w", bumps(10)));
-        // Pushed on against it, the player may creep a little closer, but no further.
-        const Picture stopped = picture();
+        Place stopped;
+        ASSERT_TRUE(restingPlace(stopped));
         ASSERT_TRUE(holdUntil("w", bumps(30)));
-        EXPECT_LT(picture().differences(stopped, View), View.width * View.height / 10);
+        Place pushed;
+        ASSERT_TRUE(restingPlace(pushed));
+        // Kept at least the collision radius from the wall, they can only take up what they stopped short of it,
+        // while going through it would take them the radius and more.
+        EXPECT_LT(pushed.distanceTo(stopped), CollisionRadius) << "from " << stopped << " to " << pushed;
+    }
+
+    /// Fires and reads where the shot came from, which is where the player stands.
+    testing::AssertionResult shootFrom(Place& place) {
+        const std::size_t before = loggedAfter(ShotFrom).size();
+        std::vector<std::string> shots;
+        testing::AssertionResult shot = tapUntil("mouse", "1", [&] {
+            shots = loggedAfter(ShotFrom);
+            return shots.size() > before;
+        });
+        if (shot && !(std::istringstream(shots.back()) >> place.x >> place.y >> place.z))
+            return testing::AssertionFailure() << "a shot from \"" << shots.back() << '"';
+        return shot;
+    }
+
+    /// Where the player stands once two shots in a row, a beam's time apart, come from one place. A walk coasts on for
+    /// a few seconds after the key is let go.
+    testing::AssertionResult restingPlace(Place& place) {
+        Place before;
+        if (testing::AssertionResult shot = shootFrom(before); !shot)
+            return shot;
+        for (int shots = 1; shots < 10; ++shots, before = place) {
+            if (testing::AssertionResult shot = shootFrom(place); !shot || place.distanceTo(before) == 0)
+                return shot;
+        }
+        return testing::AssertionFailure() << "the player never came to rest";
     }
 
     void comeHome() {

@@ -55,6 +55,18 @@ int RunningGame::logged(const std::string& text) const {
     return count;
 }
 
+std::vector<std::string> RunningGame::loggedAfter(const std::string& text) const {
+    const std::string log = folder.read(gameFolder / "Ogre.log");
+    std::vector<std::string> found;
+    for (std::size_t at = log.find(text); at != std::string::npos; at = log.find(text, at + 1)) {
+        const std::size_t from = at + text.size(), end = log.find('\n', from);
+        if (end == std::string::npos)
+            break;
+        found.push_back(log.substr(from, end - from));
+    }
+    return found;
+}
+
 AssertionResult RunningGame::until(const std::function<bool()>& condition) {
     if (!waitUntil([&] { return game->exitStatus() || condition(); }))
         return testing::AssertionFailure() << "it never happened";

@@ -23,6 +23,8 @@ protected:
 
     /// How often the log holds this text.
     int logged(const std::string& text) const;
+    /// What follows this text on each line of the log that holds it, in order. A line still being written is left out.
+    std::vector<std::string> loggedAfter(const std::string& text) const;
     std::string errorOutput() const { return folder.read("stderr.txt"); }
     Picture picture() const { return display.picture(Title); }
 
