@@ -40,16 +40,34 @@ bool hasSmallLetters(std::string_view name) {
     return name.find_first_of("abcdefghijklmnopqrstuvwxyz") != std::string_view::npos;
 }
 
+/// The position after the template head ("template <typename T>") that `text` begins with, or npos.
+std::size_t afterTemplateHead(std::string_view text) {
+    constexpr std::string_view keyword = "template";
+    const std::size_t name = nameLength(text);
+    if (text.substr(0, name) != keyword)
+        return std::string_view::npos;
+    const std::size_t open = text.find_first_not_of(WhiteSpace, name);
+    if (open == std::string_view::npos || text[open] != '<')
+        return std::string_view::npos;
+    const std::size_t close = findClosing(text.substr(open + 1), '<', '>');
+    return close == std::string_view::npos ? close : open + close + 2;
+}
+
 /// A name alone or with an argument list, or a run of them: a text such as "__BEGIN_DECLS", "DECLARE(x)" or
 /// "HAS_META NO_COPY(W)", which stands for declarations of its own. But the name of the class being read is its
 /// constructor's. A name alone with small letters, such as "iterator" or "inline", starts the declaration that goes
-/// on after it, and so does any name with small letters in a run: "RET f()" declares f.
+/// on after it, and so does any name with small letters in a run: "RET f()" declares f. Template heads may stand
+/// before or after the calls ("template <typename T> DECLARE(x)"), but a head alone starts a declaration.
 bool isMacroCall(std::string_view text, std::string_view className) {
     text = trimmed(text);
     className = className.substr(0, className.find('<'));
     unsigned names = 0;
     bool smallLetters = false;
     while (!text.empty()) {
+        if (const std::size_t head = afterTemplateHead(text); head != std::string_view::npos) {
+            text = trimmed(text.substr(head));
+            continue;
+        }
         const std::size_t name = nameLength(text);
         if (name == 0 || text.substr(0, name) == className)
             return false;

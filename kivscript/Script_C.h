@@ -110,8 +110,9 @@ public:
     /// directive ends the text: `c` is then its '#', and the line is left for `ProcessDirective`; so does a '}', which
     /// `c` then is. A macro's call is a name with an argument list ("DECLARE(x)"), or a name alone without small
     /// letters ("__BEGIN_DECLS"); a name alone with small letters ("iterator", "constexpr") starts the declaration
-    /// that goes on, and so does a run in which any name has small letters ("RET f()"). The text is judged as the
-    /// source writes it, whatever its macros expand to.
+    /// that goes on, and so does a run in which any name has small letters ("RET f()"). Template heads may stand
+    /// before or after the calls ("template <typename T> DECLARE(x)"), but a head alone starts the declaration that
+    /// goes on. The text is judged as the source writes it, whatever its macros expand to.
     bool ReadSourceLine(CKiv::STRING& out, char& c);
     /// The same inside the class `className`, where that name with an argument list is a constructor: no macro's call.
     bool ReadSourceLine(CKiv::STRING& out, char& c, const CKiv::STRING& className);

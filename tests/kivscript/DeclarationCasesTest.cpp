@@ -139,6 +139,13 @@ TEST(DeclarationCases, ReadsWhatHeadersWrite) {
          "namespace n {\nTAG(t)\nBEGIN_DECLS\n}\nclass C { void f(); };\ninline namespace m {\nTAG(t)\nBEGIN_DECLS\n}\n"
          "class D { void g(); };",
          {"C: f", "D: g"}},
+        {"template heads and macro calls, in either order, before a directive",
+         "DECLARE(v)\ntemplate <typename T>\n#undef X\nclass C { void f(); };\ntemplate <typename T>\nDECLARE(w)\n"
+         "#undef X\nclass D { void g(); };\ntemplate <typename T>\nAPI\n#if 1\n#endif\nclass E { void h(); };",
+         {"C: f", "D: g", "E: h"}},
+        {"a template head and a macro's call before a namespace's closing brace",
+         "namespace n {\ntemplate <typename T>\nDECLARE(v)\n}\nclass C { void f(); };",
+         {"C: f"}},
         {"a macro's name alone in front of a member, before a directive",
          "#define RET int\nclass A {\n  RET f()\n#if 1\n const\n#endif\n;\n  int g();\n};",
          {"A: fc g"}},
