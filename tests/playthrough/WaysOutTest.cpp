@@ -9,6 +9,12 @@ using testing::Not;
 
 namespace {
 
+/// Adds an option to those of a sanitizer that the environment already sets.
+void addOption(const char* variable, const std::string& option) {
+    const char* options = getenv(variable);
+    setenv(variable, ((options ? options + std::string(":") : "") + option).c_str(), 1);
+}
+
 class WaysOut : public RunningGame {
 protected:
     void expectFailureNaming(const std::string& trouble) {
@@ -50,13 +56,17 @@ TEST_F(WaysOut, MissingDisplayIsNamedAndGivesStatusOne) {
 TEST_F(WaysOut, FailingEngineShutdownIsReportedOnceAndGivesStatusOne) {
     for (const std::string failures : {"once", "always"}) {
         SCOPED_TRACE(failures);
+        // An engine that never shuts down never destroys its window's context, so the graphics driver never frees
+        // what it made for it, and at the program's end the leak checker finds those blocks unreferenced. They are the
+        // driver's (and its shader compiler's), so only they are left out, and only then.
+        const std::string driverBlocks = folder.write("driver-blocks.supp", "leak:_dri.so\nleak:libLLVM\n");
         start([&] {
             setenv("LD_PRELOAD", QUELM_FAILING_SHUTDOWN, 1);
             setenv("QUELM_SHUTDOWN_FAILS", failures.c_str(), 1);
             // The shim comes before the sanitizers' runtime, which is fine for them.
-            const char* options = getenv("ASAN_OPTIONS");
-            setenv("ASAN_OPTIONS", ((options ? options + std::string(":") : "") + "verify_asan_link_order=0").c_str(),
-                   1);
+            addOption("ASAN_OPTIONS", "verify_asan_link_order=0");
+            if (failures == "always")
+                addOption("LSAN_OPTIONS", "suppressions=" + driverBlocks);
         });
         ASSERT_TRUE(until([&] { return logged("main: EXIT CreateScene") && display.hasWindow(Title); }));
         display.closeWindow(Title);
