@@ -35,6 +35,7 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <type_traits>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -90,7 +91,7 @@ std::vector<Recorded> readEvents(const fs::path& file) {
 constexpr char Usage[] =
     "usage: quelmsoak [--seed N] [--seconds S] [--out FOLDER] [--replay EVENTS]\n"
     "Plays the game at random on a virtual display of its own and tells whether it ever stopped drawing.\n"
-    "  --seed N         the seed of the random play, a whole number (1)\n"
+    "  --seed N         the seed of the random play, a whole number of 0 or more (1)\n"
     "  --seconds S      how long to play (300)\n"
     "  --out FOLDER     where the events, the frames, the game's log and the report go (soak-N); it must be new,\n"
     "                   empty, or hold only what a soak wrote there, which is removed first\n"
@@ -119,7 +120,9 @@ Number numberFrom(const std::string& option, const std::string& word) {
     const char* end = word.data() + word.size();
     const auto [stop, error] = std::from_chars(word.data(), end, number);
     if (error != std::errc() || stop != end)
-        throw UsageError(option + " takes a number, not \"" + word + "\"");
+        throw UsageError(option + " takes " +
+                         (std::is_integral_v<Number> ? "a whole number of 0 or more" : "a number") + ", not \"" + word +
+                         "\"");
     return number;
 }
 
@@ -165,12 +168,33 @@ bool madeBySoak(const fs::path& folder) {
     return std::getline(report, line) && line.rfind(ReportStart, 0) == 0;
 }
 
-/// Leaves the output folder empty but for the report that marks it as the soak's own. A folder that holds anything
-/// else than a soak's output is refused and left as it is, also when it is reached through a link.
-void claimFolder(const Options& options) {
+/// Refuses an output folder that cannot be made: it, or the first of the folders above it that is there, is no folder.
+void checkPlace(const fs::path& out) {
+    for (fs::path place = out;; place = place.parent_path()) {
+        const fs::file_status status = fs::status(place);
+        if (fs::is_directory(status))
+            return;
+        if (fs::exists(status))
+            throw std::runtime_error("will not write into " + out.string() + ": " +
+                                     (place == out ? "it" : place.string()) + " is not a folder");
+        if (place == place.parent_path())
+            return;
+    }
+}
+
+std::runtime_error heldElsewhere(const fs::path& out) {
+    return std::runtime_error("will not write into " + out.string() + ": another soak is playing there");
+}
+
+/// Leaves the output folder empty but for the report that marks it as the soak's own, and holds it for as long as
+/// `lock` lives. A folder that holds anything else than a soak's output is refused and left as it is, also when it is
+/// reached through a link, and so is a folder that another soak holds.
+void claimFolder(const Options& options, FolderLock& lock) {
     const fs::path& out = options.out;
-    if (fs::exists(out) && !fs::is_directory(out))
-        throw std::runtime_error("will not write into " + out.string() + ": it is not a folder");
+    checkPlace(out);
+    // A soak that plays there holds its lock file from before it empties the folder until it ends.
+    if (lock.take(out, false) == FolderLock::HeldElsewhere)
+        throw heldElsewhere(out);
     if (fs::is_directory(out) && !fs::is_empty(out)) {
         if (!madeBySoak(out))
             throw std::runtime_error("will not empty " + out.string() + ": it holds no " + ReportFile +
@@ -180,8 +204,12 @@ void claimFolder(const Options& options) {
                                      ", which a soak does not write; move that away or name a new or an empty folder");
     }
     fs::create_directories(out);
+    // Two soaks that start together on a folder without a lock file meet here.
+    if (!lock.taken() && lock.take(out, true) == FolderLock::HeldElsewhere)
+        throw heldElsewhere(out);
     for (const fs::directory_entry& entry : fs::directory_iterator(out))
-        fs::remove_all(entry.path());
+        if (entry.path().filename() != LockFile)
+            fs::remove_all(entry.path());
     std::ofstream(out / ReportFile) << ReportStart << options.seed << ": started, no end reported\n";
 }
 
@@ -581,7 +609,8 @@ std::string Soak::report(std::optional<int> status) const {
 int main(int count, char** words) {
     try {
         const Options options = readOptions(count, words);
-        claimFolder(options);
+        FolderLock lock;
+        claimFolder(options, lock);
         return Soak(options).run();
     } catch (const HelpAsked&) {
         std::cout << Usage;
