@@ -4,13 +4,14 @@
 // watches every picture it shows. The same seed sends the same events. Each event goes to events.log with its time and
 // each picture to frames.log with its time and how long it took. When no picture comes for five seconds the stacks of
 // all the game's threads go to stacks-N.txt, beside the events that came last. At the end the browser is closed, the
-// game is left with Escape, and one line tells how it went. The exit status is 0 only when the game ended with 0 and
-// no picture took five seconds or more. With --replay it sends the events of an events.log, each at its time, and
-// nothing else. Either way the report counts what the game did: trips into the cave and shots from its log,
-// scatterings from the keys it was sent, and its memory by the minute. The output folder is emptied first only when a
-// soak made it, which its report tells, and it holds nothing but what a soak writes; any other folder that holds
-// something is refused with status 2 and left as it is. Of dist/ the game's copy takes only what the game needs, not
-// the pictures and logs of earlier plays there.
+// game is left with Escape, and one line tells how it went. The exit status is 0 only when the game ended with 0,
+// through that Escape, and no picture took five seconds or more; a game that ended before it ended early, which the
+// report tells with the time. With --replay it sends the events of an events.log, each at its time, and nothing else;
+// its last Escape is the one that leaves the game. Either way the report counts what the game did: trips into the cave
+// and shots from its log, scatterings from the keys it was sent, and its memory by the minute. The output folder is
+// emptied first only when a soak made it, which its report tells, and it holds nothing but what a soak writes; any
+// other folder that holds something is refused with status 2 and left as it is. Of dist/ the game's copy takes only
+// what the game needs, not the pictures and logs of earlier plays there.
 
 #include "tests/soak/SoakFolder.h"
 #include "tests/support/FrameWatch.h"
@@ -51,6 +52,9 @@ constexpr double TripSeconds = 60;
 constexpr double StartSeconds = 120;
 constexpr std::size_t RecentEvents = 20;
 constexpr char ScatterKey[] = "g";
+constexpr char Leave[] = "keydown Escape";
+// The game takes an Escape and logs that the browser closed within a frame or two; this long only a fault explains.
+constexpr double CloseSeconds = 30;
 // Written as soon as the output folder is made, and again at the end: it marks the folder as a soak's own.
 constexpr char ReportFile[] = "report.txt";
 constexpr char ReportStart[] = "soak ";
@@ -259,7 +263,10 @@ private:
     void replay();
     void act();
     void trip();
+    void closeBrowser();
     void finish();
+    /// Sends the Escape that leaves the game: from here on the game's end is the soak's own.
+    void leave();
 
     void send(const std::string& words);
     void press(const std::string& key, double seconds);
@@ -273,12 +280,16 @@ private:
     void stall();
     void writeStacks();
     void writePicture();
-    bool browserOpen() { return mLog[BrowserOpened] > mLog[BrowserClosed]; }
+    /// As the game's log tells, unless an Escape sent to close it was never seen to: the browser's state is then not
+    /// known, and another Escape might leave the game.
+    bool browserOpen() { return !mCloseUnseen && mLog[BrowserOpened] > mLog[BrowserClosed]; }
     double now() const { return std::chrono::duration<double>(Clock::now() - mStart).count(); }
     /// Nothing once the game has ended.
     std::optional<int> residentMegabytes() const;
     void sampleMemory();
     std::string report(std::optional<int> status) const;
+    /// Its part of the report: when a game that ended early did, or nothing.
+    std::string endedEarly() const;
 
     template <class T>
     T pick(std::initializer_list<T> choices) {
@@ -302,6 +313,10 @@ private:
     double mLongest = 0;
     int mFrameCount = 0, mStalls = 0, mEventCount = 0, mScatterings = 0;
     bool mInStall = false;
+    bool mCloseUnseen = false;
+    /// The finishing Escape has been sent; a game that ends before that has ended early.
+    bool mLeaving = false;
+    std::optional<double> mEndedEarly;
     double mNextTrip = TripSeconds;
     std::vector<int> mResident;
 };
@@ -326,13 +341,15 @@ int Soak::run() {
         status = mGame->wait();
     } catch (const Ended& ended) {
         status = ended.status;
+        if (!mLeaving)
+            mEndedEarly = now();
     } catch (const Frozen&) {
         std::cout << "soak " << mOptions.seed << ": gave up after " << GiveUpSeconds << " s without a picture\n";
     }
     const std::string line = report(status);
     std::cout << line << std::endl;
     std::ofstream(mOptions.out / ReportFile) << line << '\n';
-    return status == 0 && mStalls == 0 ? 0 : 1;
+    return status == 0 && mStalls == 0 && !mEndedEarly ? 0 : 1;
 }
 
 void Soak::startGame() {
@@ -369,13 +386,19 @@ void Soak::play() {
 }
 
 void Soak::replay() {
+    // A recorded soak ends with the Escape that left its game: the game may end from the last Escape on.
+    const std::vector<Recorded>& events = mOptions.events;
+    const auto last =
+        std::find_if(events.rbegin(), events.rend(), [](const Recorded& event) { return event.words == Leave; });
+    const std::size_t leaving = last == events.rend() ? events.size() : std::size_t(events.rend() - last - 1);
     // The first event goes at once, the others as long after it as they came.
     std::optional<double> origin;
-    for (const Recorded& event : mOptions.events) {
+    for (std::size_t at = 0; at < events.size(); ++at) {
         if (!origin)
-            origin = event.at - now();
-        pass(event.at - *origin - now());
-        send(event.words);
+            origin = events[at].at - now();
+        pass(events[at].at - *origin - now());
+        mLeaving = mLeaving || at == leaving;
+        send(events[at].words);
     }
 }
 
@@ -425,18 +448,29 @@ void Soak::act() {
         press("h", 0);
     } else if (roll < 89) {
         press("Print", 0);
-    } else if (browserOpen()) {
-        press("Escape", 0);
+    } else {
+        closeBrowser();
     }
 }
 
 // Home, then straight ahead into the cave.
 void Soak::trip() {
-    if (browserOpen())
-        press("Escape", 0);
+    closeBrowser();
     holdUntilLogged("h", WentHome, 30);
     settle();
     holdUntilLogged("w", EnteredCave, 45);
+}
+
+// With the browser closed, Escape leaves the game; so no Escape follows this one before the log shows it taken.
+void Soak::closeBrowser() {
+    if (!browserOpen())
+        return;
+    const int closed = mLog[BrowserClosed];
+    press("Escape", 0);
+    const double giveUp = now() + CloseSeconds;
+    while (mLog[BrowserClosed] == closed && now() < giveUp)
+        pass(0.05);
+    mCloseUnseen = mLog[BrowserClosed] == closed;
 }
 
 bool Soak::holdUntilLogged(const std::string& key, const std::string& text, double seconds) {
@@ -452,11 +486,15 @@ bool Soak::holdUntilLogged(const std::string& key, const std::string& text, doub
 void Soak::finish() {
     for (const std::string& held : std::set<std::string>(mHeld))
         send((held.rfind("button", 0) == 0 ? "mouseup " + held.substr(6) : "keyup " + held));
-    for (int tries = 0; browserOpen() && tries < 10; ++tries)
-        press("Escape", 0);
+    closeBrowser();
     if (const std::optional<int> megabytes = residentMegabytes())
         mResident.push_back(*megabytes);
-    send("keydown Escape");
+    leave();
+}
+
+void Soak::leave() {
+    mLeaving = true;
+    send(Leave);
     const double giveUp = now() + 60;
     while (!mGame->exitStatus() && now() < giveUp)
         pass(0.05);
@@ -591,13 +629,26 @@ void Soak::sampleMemory() {
             mResident.push_back(*megabytes);
 }
 
+std::string Soak::endedEarly() const {
+    if (!mEndedEarly)
+        return "";
+    std::ostringstream part;
+    part.precision(3);
+    part << "ended early at " << *mEndedEarly << " s";
+    if (mOptions.replay.empty())
+        part << " of " << mOptions.seconds << " s, ";
+    else
+        part << ", before the replay left it, ";
+    return part.str();
+}
+
 std::string Soak::report(std::optional<int> status) const {
     LogCounter log(mGameFolder / "Ogre.log");
     std::ostringstream line;
     line.precision(3);
     line << "soak " << mOptions.seed << ": " << int(now()) << " s, status "
-         << (status ? std::to_string(*status) : "none") << ", " << mFrameCount << " frames, longest " << mLongest
-         << " s, " << mStalls << " stalls, " << log[EnteredCave] << " trips, " << log[Shot] << " shots, "
+         << (status ? std::to_string(*status) : "none") << ", " << endedEarly() << mFrameCount << " frames, longest "
+         << mLongest << " s, " << mStalls << " stalls, " << log[EnteredCave] << " trips, " << log[Shot] << " shots, "
          << mScatterings << " scatterings, " << mEventCount << " events, resident MB by the minute:";
     for (const int megabytes : mResident)
         line << ' ' << megabytes;

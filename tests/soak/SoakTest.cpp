@@ -362,4 +362,22 @@ TEST(Soak, ReportsWhatTheReplayedGameDid) {
     EXPECT_THAT(memory(report), AllOf(Not(IsEmpty()), Each(Gt(0)))) << report;
 }
 
+// The game leaves at the replay's first Escape, long before the soak's own at the end of the events: it ended early,
+// and that fails though the game's status is 0.
+TEST(Soak, FailsWhenTheGameEndsEarly) {
+    const TempFolder folder;
+    const std::string events = folder.write("events.log", "0.000 keydown Escape\n"
+                                                          "0.300 keyup Escape\n"
+                                                          "60.000 keydown Escape\n");
+    const Outcome run = soak(folder, {"--replay", events, "--out", (folder.path() / "soak").string()});
+    EXPECT_EQ(run.status, 1) << run.output;
+    const std::string report = folder.read("soak/report.txt");
+    const std::string early = ", status 0, ended early at ";
+    ASSERT_THAT(report, HasSubstr(early));
+    const double at = std::stod(report.substr(report.find(early) + early.size()));
+    EXPECT_GT(at, 0) << report;
+    EXPECT_LT(at, 60) << report;
+    EXPECT_THAT(run.output, HasSubstr(report));
+}
+
 } // namespace
