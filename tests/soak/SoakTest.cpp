@@ -380,4 +380,51 @@ TEST(Soak, FailsWhenTheGameEndsEarly) {
     EXPECT_THAT(run.output, HasSubstr(report));
 }
 
+/// What scripts/soak printed, both streams, and its status.
+Outcome soakScript(const TempFolder& folder, const std::vector<std::string>& words) {
+    std::vector<std::string> command{QUELM_SOURCE_DIR "/scripts/soak"};
+    command.insert(command.end(), words.begin(), words.end());
+    const std::optional<int> status = start(folder, command, "script-output.txt")->wait();
+    return {status, folder.read("script-output.txt")};
+}
+
+// The script reads all its words, wherever an option stands among the seeds, before it builds or plays anything: a
+// word it does not take prints the reason and the usage, and nothing else. Each case begins with no time, so that a
+// script that played anyway would not play for long.
+TEST(SoakScript, ReadsAllItsWordsBeforeItBuilds) {
+    const TempFolder folder;
+    const Outcome help = soakScript(folder, {"--help"});
+    EXPECT_EQ(help.status, 0) << help.output;
+    EXPECT_THAT(help.output, testing::StartsWith("usage: scripts/soak [release|asan] [--seconds S] [SEED...]\n"));
+    EXPECT_THAT(help.output, HasSubstr("With no seed and no time it plays seed 1 for 300 s."));
+
+    const struct {
+        std::vector<std::string> words;
+        const char* says;
+    } cases[] = {
+        {{"--seconds", "0", "7", "--help"}, nullptr},
+        {{"--seconds"}, "--seconds needs a value"},
+        {{"--seconds", "0", "7", "--seconds"}, "--seconds needs a value"},
+        {{"--seconds", "0", "7", "--seconds", ""}, "--seconds needs a value"},
+        {{"--seconds", "0", "7", "--seconds", "5s"}, "--seconds takes a number of 0 or more, not \"5s\""},
+        {{"--seconds", "-1"}, "--seconds takes a number of 0 or more, not \"-1\""},
+        {{"--seconds", "0", "1", "--bogus"}, "unknown word \"--bogus\"; a seed is a whole number from 0 to 4294967295"},
+        {{"--seconds", "0", "-1"}, "unknown word \"-1\"; a seed is a whole number from 0 to 4294967295"},
+        {{"--seconds", "0", "4294967296"},
+         "unknown word \"4294967296\"; a seed is a whole number from 0 to 4294967295"},
+        {{"--seconds", "0", "release", "asan"}, "names a second preset, \"asan\""},
+        {{"--seconds", "0", "1", "2", "1"}, "names seed 1 twice"},
+    };
+    for (const auto& wordsCase : cases) {
+        std::string line;
+        for (const std::string& word : wordsCase.words)
+            line += " [" + word + "]";
+        SCOPED_TRACE(line);
+        const Outcome run = soakScript(folder, wordsCase.words);
+        EXPECT_EQ(run.status, wordsCase.says ? 2 : 0);
+        EXPECT_EQ(run.output,
+                  (wordsCase.says ? "scripts/soak: " + std::string(wordsCase.says) + "\n" : "") + help.output);
+    }
+}
+
 } // namespace
