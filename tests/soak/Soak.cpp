@@ -4,13 +4,14 @@
 // watches every picture it shows. The same seed sends the same events. Each event goes to events.log with its time and
 // each picture to frames.log with its time and how long it took. When no picture comes for five seconds the stacks of
 // all the game's threads go to stacks-N.txt, beside the events that came last. At the end the browser is closed, the
-// game is left with Escape, and one line tells how it went. The exit status is 0 only when the game ended with 0 and
-// no picture took five seconds or more. With --replay it sends the events of an events.log, each at its time, and
-// nothing else. Either way the report counts what the game did: trips into the cave and shots from its log,
-// scatterings from the keys it was sent, and its memory by the minute. The output folder is emptied first only when a
-// soak made it, which its report tells, and it holds nothing but what a soak writes; any other folder that holds
-// something is refused with status 2 and left as it is. Of dist/ the game's copy takes only what the game needs, not
-// the pictures and logs of earlier plays there.
+// game is left with Escape, and one line tells how it went. The exit status is 0 only when the game ended with 0,
+// through that Escape, and no picture took five seconds or more; a game that ended before it ended early, which the
+// report tells with the time. With --replay it sends the events of an events.log, each at its time, and nothing else;
+// its last Escape is the one that leaves the game. Either way the report counts what the game did: trips into the cave
+// and shots from its log, scatterings from the keys it was sent, and its memory by the minute. The output folder is
+// emptied first only when a soak made it, which its report tells, and it holds nothing but what a soak writes; any
+// other folder that holds something is refused with status 2 and left as it is. Of dist/ the game's copy takes only
+// what the game needs, not the pictures and logs of earlier plays there.
 
 #include "tests/soak/SoakFolder.h"
 #include "tests/support/FrameWatch.h"
@@ -20,6 +21,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <charconv>
 #include <chrono>
 #include <cmath>
@@ -35,6 +37,7 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <type_traits>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -50,6 +53,9 @@ constexpr double TripSeconds = 60;
 constexpr double StartSeconds = 120;
 constexpr std::size_t RecentEvents = 20;
 constexpr char ScatterKey[] = "g";
+constexpr char Leave[] = "keydown Escape";
+// The game takes an Escape and logs that the browser closed within a frame or two; this long only a fault explains.
+constexpr double CloseSeconds = 30;
 // Written as soon as the output folder is made, and again at the end: it marks the folder as a soak's own.
 constexpr char ReportFile[] = "report.txt";
 constexpr char ReportStart[] = "soak ";
@@ -90,7 +96,7 @@ std::vector<Recorded> readEvents(const fs::path& file) {
 constexpr char Usage[] =
     "usage: quelmsoak [--seed N] [--seconds S] [--out FOLDER] [--replay EVENTS]\n"
     "Plays the game at random on a virtual display of its own and tells whether it ever stopped drawing.\n"
-    "  --seed N         the seed of the random play, a whole number (1)\n"
+    "  --seed N         the seed of the random play, a whole number of 0 or more (1)\n"
     "  --seconds S      how long to play (300)\n"
     "  --out FOLDER     where the events, the frames, the game's log and the report go (soak-N); it must be new,\n"
     "                   empty, or hold only what a soak wrote there, which is removed first\n"
@@ -119,7 +125,9 @@ Number numberFrom(const std::string& option, const std::string& word) {
     const char* end = word.data() + word.size();
     const auto [stop, error] = std::from_chars(word.data(), end, number);
     if (error != std::errc() || stop != end)
-        throw UsageError(option + " takes a number, not \"" + word + "\"");
+        throw UsageError(option + " takes " +
+                         (std::is_integral_v<Number> ? "a whole number of 0 or more" : "a number") + ", not \"" + word +
+                         "\"");
     return number;
 }
 
@@ -165,12 +173,33 @@ bool madeBySoak(const fs::path& folder) {
     return std::getline(report, line) && line.rfind(ReportStart, 0) == 0;
 }
 
-/// Leaves the output folder empty but for the report that marks it as the soak's own. A folder that holds anything
-/// else than a soak's output is refused and left as it is, also when it is reached through a link.
-void claimFolder(const Options& options) {
+/// Refuses an output folder that cannot be made: it, or the first of the folders above it that is there, is no folder.
+void checkPlace(const fs::path& out) {
+    for (fs::path place = out;; place = place.parent_path()) {
+        const fs::file_status status = fs::status(place);
+        if (fs::is_directory(status))
+            return;
+        if (fs::exists(status))
+            throw std::runtime_error("will not write into " + out.string() + ": " +
+                                     (place == out ? "it" : place.string()) + " is not a folder");
+        if (place == place.parent_path())
+            return;
+    }
+}
+
+std::runtime_error heldElsewhere(const fs::path& out) {
+    return std::runtime_error("will not write into " + out.string() + ": another soak is playing there");
+}
+
+/// Leaves the output folder empty but for the report that marks it as the soak's own, and holds it for as long as
+/// `lock` lives. A folder that holds anything else than a soak's output is refused and left as it is, also when it is
+/// reached through a link, and so is a folder that another soak holds.
+void claimFolder(const Options& options, FolderLock& lock) {
     const fs::path& out = options.out;
-    if (fs::exists(out) && !fs::is_directory(out))
-        throw std::runtime_error("will not write into " + out.string() + ": it is not a folder");
+    checkPlace(out);
+    // A soak that plays there holds its lock file from before it empties the folder until it ends.
+    if (lock.take(out, false) == FolderLock::HeldElsewhere)
+        throw heldElsewhere(out);
     if (fs::is_directory(out) && !fs::is_empty(out)) {
         if (!madeBySoak(out))
             throw std::runtime_error("will not empty " + out.string() + ": it holds no " + ReportFile +
@@ -180,8 +209,12 @@ void claimFolder(const Options& options) {
                                      ", which a soak does not write; move that away or name a new or an empty folder");
     }
     fs::create_directories(out);
+    // Two soaks that start together on a folder without a lock file meet here.
+    if (!lock.taken() && lock.take(out, true) == FolderLock::HeldElsewhere)
+        throw heldElsewhere(out);
     for (const fs::directory_entry& entry : fs::directory_iterator(out))
-        fs::remove_all(entry.path());
+        if (entry.path().filename() != LockFile)
+            fs::remove_all(entry.path());
     std::ofstream(out / ReportFile) << ReportStart << options.seed << ": started, no end reported\n";
 }
 
@@ -231,7 +264,10 @@ private:
     void replay();
     void act();
     void trip();
+    void closeBrowser();
     void finish();
+    /// Sends the Escape that leaves the game: from here on the game's end is the soak's own.
+    void leave();
 
     void send(const std::string& words);
     void press(const std::string& key, double seconds);
@@ -245,12 +281,16 @@ private:
     void stall();
     void writeStacks();
     void writePicture();
-    bool browserOpen() { return mLog[BrowserOpened] > mLog[BrowserClosed]; }
+    /// As the game's log tells, unless an Escape sent to close it was never seen to: the browser's state is then not
+    /// known, and another Escape might leave the game.
+    bool browserOpen() { return !mCloseUnseen && mLog[BrowserOpened] > mLog[BrowserClosed]; }
     double now() const { return std::chrono::duration<double>(Clock::now() - mStart).count(); }
     /// Nothing once the game has ended.
     std::optional<int> residentMegabytes() const;
     void sampleMemory();
     std::string report(std::optional<int> status) const;
+    /// Its part of the report: when a game that ended early did, or nothing.
+    std::string endedEarly() const;
 
     template <class T>
     T pick(std::initializer_list<T> choices) {
@@ -274,6 +314,10 @@ private:
     double mLongest = 0;
     int mFrameCount = 0, mStalls = 0, mEventCount = 0, mScatterings = 0;
     bool mInStall = false;
+    bool mCloseUnseen = false;
+    /// The finishing Escape has been sent; a game that ends before that has ended early.
+    bool mLeaving = false;
+    std::optional<double> mEndedEarly;
     double mNextTrip = TripSeconds;
     std::vector<int> mResident;
 };
@@ -298,13 +342,15 @@ int Soak::run() {
         status = mGame->wait();
     } catch (const Ended& ended) {
         status = ended.status;
+        if (!mLeaving)
+            mEndedEarly = now();
     } catch (const Frozen&) {
         std::cout << "soak " << mOptions.seed << ": gave up after " << GiveUpSeconds << " s without a picture\n";
     }
     const std::string line = report(status);
     std::cout << line << std::endl;
     std::ofstream(mOptions.out / ReportFile) << line << '\n';
-    return status == 0 && mStalls == 0 ? 0 : 1;
+    return status == 0 && mStalls == 0 && !mEndedEarly ? 0 : 1;
 }
 
 void Soak::startGame() {
@@ -341,13 +387,19 @@ void Soak::play() {
 }
 
 void Soak::replay() {
+    // A recorded soak ends with the Escape that left its game: the game may end from the last Escape on.
+    const std::vector<Recorded>& events = mOptions.events;
+    const auto last =
+        std::find_if(events.rbegin(), events.rend(), [](const Recorded& event) { return event.words == Leave; });
+    const std::size_t leaving = last == events.rend() ? events.size() : std::size_t(events.rend() - last - 1);
     // The first event goes at once, the others as long after it as they came.
     std::optional<double> origin;
-    for (const Recorded& event : mOptions.events) {
+    for (std::size_t at = 0; at < events.size(); ++at) {
         if (!origin)
-            origin = event.at - now();
-        pass(event.at - *origin - now());
-        send(event.words);
+            origin = events[at].at - now();
+        pass(events[at].at - *origin - now());
+        mLeaving = mLeaving || at == leaving;
+        send(events[at].words);
     }
 }
 
@@ -397,18 +449,29 @@ void Soak::act() {
         press("h", 0);
     } else if (roll < 89) {
         press("Print", 0);
-    } else if (browserOpen()) {
-        press("Escape", 0);
+    } else {
+        closeBrowser();
     }
 }
 
 // Home, then straight ahead into the cave.
 void Soak::trip() {
-    if (browserOpen())
-        press("Escape", 0);
+    closeBrowser();
     holdUntilLogged("h", WentHome, 30);
     settle();
     holdUntilLogged("w", EnteredCave, 45);
+}
+
+// With the browser closed, Escape leaves the game; so no Escape follows this one before the log shows it taken.
+void Soak::closeBrowser() {
+    if (!browserOpen())
+        return;
+    const int closed = mLog[BrowserClosed];
+    press("Escape", 0);
+    const double giveUp = now() + CloseSeconds;
+    while (mLog[BrowserClosed] == closed && now() < giveUp)
+        pass(0.05);
+    mCloseUnseen = mLog[BrowserClosed] == closed;
 }
 
 bool Soak::holdUntilLogged(const std::string& key, const std::string& text, double seconds) {
@@ -424,11 +487,15 @@ bool Soak::holdUntilLogged(const std::string& key, const std::string& text, doub
 void Soak::finish() {
     for (const std::string& held : std::set<std::string>(mHeld))
         send((held.rfind("button", 0) == 0 ? "mouseup " + held.substr(6) : "keyup " + held));
-    for (int tries = 0; browserOpen() && tries < 10; ++tries)
-        press("Escape", 0);
+    closeBrowser();
     if (const std::optional<int> megabytes = residentMegabytes())
         mResident.push_back(*megabytes);
-    send("keydown Escape");
+    leave();
+}
+
+void Soak::leave() {
+    mLeaving = true;
+    send(Leave);
     const double giveUp = now() + 60;
     while (!mGame->exitStatus() && now() < giveUp)
         pass(0.05);
@@ -563,13 +630,26 @@ void Soak::sampleMemory() {
             mResident.push_back(*megabytes);
 }
 
+std::string Soak::endedEarly() const {
+    if (!mEndedEarly)
+        return "";
+    std::ostringstream part;
+    part.precision(3);
+    part << "ended early at " << *mEndedEarly << " s";
+    if (mOptions.replay.empty())
+        part << " of " << mOptions.seconds << " s, ";
+    else
+        part << ", before the replay left it, ";
+    return part.str();
+}
+
 std::string Soak::report(std::optional<int> status) const {
     LogCounter log(mGameFolder / "Ogre.log");
     std::ostringstream line;
     line.precision(3);
     line << "soak " << mOptions.seed << ": " << int(now()) << " s, status "
-         << (status ? std::to_string(*status) : "none") << ", " << mFrameCount << " frames, longest " << mLongest
-         << " s, " << mStalls << " stalls, " << log[EnteredCave] << " trips, " << log[Shot] << " shots, "
+         << (status ? std::to_string(*status) : "none") << ", " << endedEarly() << mFrameCount << " frames, longest "
+         << mLongest << " s, " << mStalls << " stalls, " << log[EnteredCave] << " trips, " << log[Shot] << " shots, "
          << mScatterings << " scatterings, " << mEventCount << " events, resident MB by the minute:";
     for (const int megabytes : mResident)
         line << ' ' << megabytes;
@@ -581,7 +661,8 @@ std::string Soak::report(std::optional<int> status) const {
 int main(int count, char** words) {
     try {
         const Options options = readOptions(count, words);
-        claimFolder(options);
+        FolderLock lock;
+        claimFolder(options, lock);
         return Soak(options).run();
     } catch (const HelpAsked&) {
         std::cout << Usage;

@@ -1,10 +1,18 @@
 #include "tests/soak/SoakFolder.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <string>
+#include <system_error>
 
 namespace fs = std::filesystem;
+
+const char LockFile[] = "soak.lock";
 
 namespace {
 
@@ -25,8 +33,8 @@ constexpr bool FromDist = true;
 
 // The output folder itself: the report, what was sent and seen, what the game printed, and what a stall leaves.
 const Name OutputNames[] = {
-    {"report.txt", File}, {"events.log", File},  {"frames.log", File},   {"stdout.txt", File},
-    {"stderr.txt", File}, {"stall-#.ppm", File}, {"stacks-#.txt", File}, {GameFolder, Folder},
+    {"report.txt", File},  {"events.log", File},   {"frames.log", File}, {"stdout.txt", File}, {"stderr.txt", File},
+    {"stall-#.ppm", File}, {"stacks-#.txt", File}, {GameFolder, Folder}, {LockFile, File},
 };
 
 // The game's folder: the copy of what it needs, the soak's own ogre.cfg, and what the game writes as it plays.
@@ -80,6 +88,30 @@ bool writtenBySoak(const fs::path& relative, fs::file_type type, const fs::path&
 }
 
 } // namespace
+
+FolderLock::~FolderLock() {
+    if (taken())
+        close(mFile);
+}
+
+FolderLock::Outcome FolderLock::take(const fs::path& folder, bool make) {
+    const fs::path file = folder / LockFile;
+    if (!make && !fs::is_regular_file(fs::symlink_status(file)))
+        return NoLockFile;
+    // Never through a link, and never waiting on a pipe; the lock ends with the process, not with its children.
+    const int flags = O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | (make ? O_CREAT : 0);
+    const int opened = open(file.c_str(), flags, 0600);
+    if (opened < 0)
+        throw fs::filesystem_error("cannot open", file, std::error_code(errno, std::generic_category()));
+    if (flock(opened, LOCK_EX | LOCK_NB) != 0) {
+        close(opened);
+        return HeldElsewhere;
+    }
+    if (taken())
+        close(mFile);
+    mFile = opened;
+    return Taken;
+}
 
 void copyGame(const fs::path& dist, const fs::path& game) {
     fs::create_directories(game);

@@ -3,15 +3,18 @@
 #include "tests/soak/SoakFolder.h"
 #include "tests/support/Process.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/Wait.h"
 
 #include <fcntl.h>
 #include <gmock/gmock.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <memory>
 #include <set>
 #include <sstream>
 
@@ -32,18 +35,21 @@ struct Outcome {
     std::string output;
 };
 
+/// Starts a program in the folder, with both its streams going to a file there.
+std::unique_ptr<Process> start(const TempFolder& folder, std::vector<std::string> command, const char* output) {
+    const fs::path place = folder.path(), file = place / output;
+    return std::make_unique<Process>(command, [place, file] {
+        fs::current_path(place);
+        const int opened = open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        dup2(opened, STDOUT_FILENO);
+        dup2(opened, STDERR_FILENO);
+    });
+}
+
 /// Runs the tool in the folder, which it leaves the output in when it is given no other.
 Outcome soak(const TempFolder& folder, std::vector<std::string> arguments) {
-    const fs::path output = folder.path() / "soak-output.txt";
     arguments.insert(arguments.begin(), QUELM_SOAK);
-    const fs::path place = folder.path();
-    Process soak(arguments, [place, output] {
-        fs::current_path(place);
-        const int file = open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        dup2(file, STDOUT_FILENO);
-        dup2(file, STDERR_FILENO);
-    });
-    const std::optional<int> status = soak.wait();
+    const std::optional<int> status = start(folder, arguments, "soak-output.txt")->wait();
     return {status, folder.read("soak-output.txt")};
 }
 
@@ -79,10 +85,14 @@ TEST(Soak, RefusesAFolderThatItDidNotMake) {
     }
     const TempFolder folder;
     const std::string file = folder.write("cat.jpg", "a cat");
-    const Outcome run = soak(folder, {"--seconds", "1", "--out", file});
-    EXPECT_EQ(run.status, 2);
-    EXPECT_THAT(run.output, HasSubstr("will not write into " + file));
-    EXPECT_EQ(folder.read("cat.jpg"), "a cat");
+    for (const std::string& out : {file, file + "/sub"}) {
+        SCOPED_TRACE(out);
+        const Outcome run = soak(folder, {"--seconds", "1", "--out", out});
+        EXPECT_EQ(run.status, 2);
+        EXPECT_THAT(run.output,
+                    HasSubstr("will not write into " + out + ": " + (out == file ? "it" : file) + " is not a folder"));
+        EXPECT_EQ(folder.read("cat.jpg"), "a cat");
+    }
 }
 
 // Into a new folder, then over what that run left with what a stall and a picture leave, as scripts/soak does on each
@@ -181,6 +191,50 @@ TEST(Soak, RefusesItsOwnFolderOnceItHoldsSomethingElse) {
     }
 }
 
+int occurrences(const std::string& text, const std::string& part) {
+    int count = 0;
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
+        ++count;
+    return count;
+}
+
+/// The number just before a word of a report, as 3 in "3 trips,"; -1 when the word is missing.
+int countBefore(const std::string& report, const std::string& word) {
+    const std::size_t at = report.find(" " + word);
+    if (at == std::string::npos || at == 0)
+        return -1;
+    const std::size_t start = report.rfind(' ', at - 1);
+    return std::stoi(report.substr(start + 1, at - start - 1));
+}
+
+// A second soak on the folder of one that plays is refused and takes nothing away; the first plays on as if alone.
+TEST(Soak, RefusesAFolderThatAnotherSoakPlaysIn) {
+    const TempFolder folder;
+    const fs::path out = folder.path() / "soak";
+    const std::unique_ptr<Process> first =
+        start(folder, {QUELM_SOAK, "--seconds", "3", "--out", out.string()}, "first-output.txt");
+    ASSERT_TRUE(waitUntil([&] {
+        return first->exitStatus() || occurrences(folder.read("soak/game/Ogre.log"), "main: EXIT CreateScene") > 0;
+    }));
+    ASSERT_FALSE(first->exitStatus()) << folder.read("first-output.txt");
+    const std::set<std::string> before = listing(out);
+    const std::string started = folder.read("soak/report.txt");
+
+    const Outcome second = soak(folder, {"--seconds", "3", "--out", out.string()});
+    EXPECT_EQ(second.status, 2);
+    EXPECT_THAT(second.output, HasSubstr("will not write into " + out.string() + ": another soak is playing there"));
+    const std::set<std::string> after = listing(out);
+    EXPECT_TRUE(std::includes(after.begin(), after.end(), before.begin(), before.end()));
+    EXPECT_EQ(folder.read("soak/report.txt"), started);
+
+    ASSERT_EQ(first->wait(), 0) << folder.read("first-output.txt");
+    const std::string report = folder.read("soak/report.txt");
+    EXPECT_THAT(report, HasSubstr(", status 0, "));
+    EXPECT_LT(countBefore(report, "s, status"), 60) << report;
+    EXPECT_EQ(countBefore(report, "events,"), occurrences(folder.read("soak/events.log"), "\n")) << report;
+    EXPECT_EQ(countBefore(report, "frames,"), occurrences(folder.read("soak/frames.log"), "\n")) << report;
+}
+
 // Only a regular report is opened: a pipe would wait for a writer that never comes.
 TEST(Soak, NeverWaitsOnAPipe) {
     for (const bool linked : {false, true}) {
@@ -217,8 +271,8 @@ TEST(Soak, PlaysNothingForAWordItDoesNotTake) {
         {{"--seconds", "1", "--out", ""}, 2, "--out needs a value"},
         {{"--seconds", "1", "soak"}, 2, "unknown word \"soak\""},
         {{"--seconds", "1", "-seed", "3"}, 2, "unknown word \"-seed\""},
-        {{"--seconds", "1", "--seed", "3x"}, 2, "--seed takes a number, not \"3x\""},
-        {{"--seconds", "1", "--seed", "-1"}, 2, "--seed takes a number"},
+        {{"--seconds", "1", "--seed", "3x"}, 2, "--seed takes a whole number of 0 or more, not \"3x\""},
+        {{"--seconds", "1", "--seed", "-1"}, 2, "--seed takes a whole number of 0 or more, not \"-1\""},
         {{"--seconds", "1s"}, 2, "--seconds takes a number"},
         {{"--seconds", "-1"}, 2, "--seconds takes a number of 0 or more"},
         {{"--seconds", "nan"}, 2, "--seconds takes a number of 0 or more"},
@@ -256,13 +310,6 @@ TEST(Soak, CopiesOnlyWhatTheGameNeeds) {
     EXPECT_EQ(foreignEntry(game.path(), dist.path()), std::nullopt);
 }
 
-int occurrences(const std::string& text, const std::string& part) {
-    int count = 0;
-    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
-        ++count;
-    return count;
-}
-
 /// The seconds between two events of an events log.
 double held(const std::string& events, const std::string& from, const std::string& to) {
     std::istringstream lines(events);
@@ -274,15 +321,6 @@ double held(const std::string& events, const std::string& from, const std::strin
             return at - start;
     }
     return -1;
-}
-
-/// The number just before a word of a report, as 3 in "3 trips,"; -1 when the word is missing.
-int countBefore(const std::string& report, const std::string& word) {
-    const std::size_t at = report.find(" " + word);
-    if (at == std::string::npos || at == 0)
-        return -1;
-    const std::size_t start = report.rfind(' ', at - 1);
-    return std::stoi(report.substr(start + 1, at - start - 1));
 }
 
 /// The resident megabytes at the end of a report.
@@ -322,6 +360,71 @@ TEST(Soak, ReportsWhatTheReplayedGameDid) {
     EXPECT_EQ(countBefore(report, "trips,"), caves) << report;
     EXPECT_EQ(countBefore(report, "scatterings,"), 1) << report;
     EXPECT_THAT(memory(report), AllOf(Not(IsEmpty()), Each(Gt(0)))) << report;
+}
+
+// The game leaves at the replay's first Escape, long before the soak's own at the end of the events: it ended early,
+// and that fails though the game's status is 0.
+TEST(Soak, FailsWhenTheGameEndsEarly) {
+    const TempFolder folder;
+    const std::string events = folder.write("events.log", "0.000 keydown Escape\n"
+                                                          "0.300 keyup Escape\n"
+                                                          "60.000 keydown Escape\n");
+    const Outcome run = soak(folder, {"--replay", events, "--out", (folder.path() / "soak").string()});
+    EXPECT_EQ(run.status, 1) << run.output;
+    const std::string report = folder.read("soak/report.txt");
+    const std::string early = ", status 0, ended early at ";
+    ASSERT_THAT(report, HasSubstr(early));
+    const double at = std::stod(report.substr(report.find(early) + early.size()));
+    EXPECT_GT(at, 0) << report;
+    EXPECT_LT(at, 60) << report;
+    EXPECT_THAT(run.output, HasSubstr(report));
+}
+
+/// What scripts/soak printed, both streams, and its status.
+Outcome soakScript(const TempFolder& folder, const std::vector<std::string>& words) {
+    std::vector<std::string> command{QUELM_SOURCE_DIR "/scripts/soak"};
+    command.insert(command.end(), words.begin(), words.end());
+    const std::optional<int> status = start(folder, command, "script-output.txt")->wait();
+    return {status, folder.read("script-output.txt")};
+}
+
+// The script reads all its words, wherever an option stands among the seeds, before it builds or plays anything: a
+// word it does not take prints the reason and the usage, and nothing else. Each case begins with no time, so that a
+// script that played anyway would not play for long.
+TEST(SoakScript, ReadsAllItsWordsBeforeItBuilds) {
+    const TempFolder folder;
+    const Outcome help = soakScript(folder, {"--help"});
+    EXPECT_EQ(help.status, 0) << help.output;
+    EXPECT_THAT(help.output, testing::StartsWith("usage: scripts/soak [release|asan] [--seconds S] [SEED...]\n"));
+    EXPECT_THAT(help.output, HasSubstr("With no seed and no time it plays seed 1 for 300 s."));
+
+    const struct {
+        std::vector<std::string> words;
+        const char* says;
+    } cases[] = {
+        {{"--seconds", "0", "7", "--help"}, nullptr},
+        {{"--seconds"}, "--seconds needs a value"},
+        {{"--seconds", "0", "7", "--seconds"}, "--seconds needs a value"},
+        {{"--seconds", "0", "7", "--seconds", ""}, "--seconds needs a value"},
+        {{"--seconds", "0", "7", "--seconds", "5s"}, "--seconds takes a number of 0 or more, not \"5s\""},
+        {{"--seconds", "-1"}, "--seconds takes a number of 0 or more, not \"-1\""},
+        {{"--seconds", "0", "1", "--bogus"}, "unknown word \"--bogus\"; a seed is a whole number from 0 to 4294967295"},
+        {{"--seconds", "0", "-1"}, "unknown word \"-1\"; a seed is a whole number from 0 to 4294967295"},
+        {{"--seconds", "0", "4294967296"},
+         "unknown word \"4294967296\"; a seed is a whole number from 0 to 4294967295"},
+        {{"--seconds", "0", "release", "asan"}, "names a second preset, \"asan\""},
+        {{"--seconds", "0", "1", "2", "1"}, "names seed 1 twice"},
+    };
+    for (const auto& wordsCase : cases) {
+        std::string line;
+        for (const std::string& word : wordsCase.words)
+            line += " [" + word + "]";
+        SCOPED_TRACE(line);
+        const Outcome run = soakScript(folder, wordsCase.words);
+        EXPECT_EQ(run.status, wordsCase.says ? 2 : 0);
+        EXPECT_EQ(run.output,
+                  (wordsCase.says ? "scripts/soak: " + std::string(wordsCase.says) + "\n" : "") + help.output);
+    }
 }
 
 } // namespace
