@@ -165,6 +165,10 @@ TEST(DeclarationCases, ReadsWhatHeadersWrite) {
          "namespace N MARK(default)\n{\nBEGIN_VERSION\n\nnamespace D\n{\n  class A { int g(); };\n}\n"
          "inline namespace L { class B { int k(); }; }\nEND_VERSION\n}",
          {"A: g", "B: k"}},
+        {"a macro continued onto an empty line, which ends it",
+         "#define A 1 \\\n\n#define KLASS class\nKLASS V { public: void f(); };\n"
+         "#define B 2 \\\n\ntemplate <typename T>\nclass W { void g(); };",
+         {"V: f", "W: g"}},
         {"a macro continued onto a line of comment or blanks alone, which ends it",
          "#if 1\n#define M(T) \\\n  int T; \\\n  // no more\n#define N 1 \\\n   \n#endif\nclass A { int g(); };",
          {"A: g"}},
@@ -180,6 +184,9 @@ TEST(DeclarationCases, ReadsWhatHeadersWrite) {
         {"a line comment continued onto a line of code, which it takes",
          "class W {\n  // note \\\n  void d();\n  void e();\n};",
          {"W: e"}},
+        {"a line comment continued from a line that fills the line buffer",
+         "class C {\n  // " + std::string(4089, 'x') + "\\\n  void hidden();\n  void shown();\n};",
+         {"C: shown"}},
         {"line comments continued onto an empty line and a blank one, which end them",
          "// ends \\\n\nclass C {\n  // x \\\n   \n  void f();\n};",
          {"C: f"}},
