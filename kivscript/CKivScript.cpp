@@ -128,6 +128,10 @@ bool Script::LastReadWasCode() {
     return m_p_code->cursor.LastWasCode();
 }
 
+const CodeState& Script::CodeAtTextStart() const {
+    return m_p_code->lineStart;
+}
+
 /// The buffered text is about to give way to the next line.
 void Script::SettleCodeAtLineEnd() {
     FollowCodeTo(GetLength());

@@ -158,6 +158,8 @@ protected:
     bool InCodeAtCursor();
     bool LastReadWasCode();
     void RestartCodeAtCursor();
+    /// Where the buffered text begins: in code, or in a comment or literal that an earlier line left open.
+    const CodeState& CodeAtTextStart() const;
 
 private:
     bool ReadCleanLine(CKiv::STRING& line, bool joining);

@@ -53,9 +53,13 @@ void MacroCallRun::EndLine() {
         TakeCode('/');
     if (m_expecting == Expecting::NameEnd)
         EndName();
-    m_code.Reset();
+    m_code.EndLine(false);
     m_nameOnLine = false;
     m_nameAloneOnLine = false;
+}
+
+void MacroCallRun::StartLine(const CodeState& code) {
+    m_code = code;
 }
 
 bool MacroCallRun::OnlyMacroCalls() const {

@@ -14,8 +14,8 @@
 namespace CKivScript {
 
 /// Tells whether a declaration's text, as the source writes it, is so far nothing but macro calls: text such as
-/// "DECLARE(x)", "__BEGIN_DECLS" or "FOO(a)\nBAR(b)", which stands for declarations of its own, so that a directive or
-/// a '}' after it ends it. It takes the text piece by piece as the reader meets it and keeps its verdict, so asking
+/// "DECLARE(x)", "__BEGIN_DECLS" or "FOO(a)\nBAR(b)", which stands for declarations of its own, so that a directive
+/// after it ends it. It takes the text piece by piece as the reader meets it and keeps its verdict, so asking
 /// costs nothing. Where in doubt it says no, and the text goes on.
 ///
 /// A call is a name with an argument list, or a name alone without small letters; template heads may stand beside the
@@ -34,9 +34,9 @@ public:
 
     /// Takes the next piece of a line.
     void Take(std::string_view text);
-    /// The end of a line. A comment or literal does not go on past it: the reader has joined continued lines, and it
-    /// drops the rest of an enclosed comment from the line that closes it.
     void EndLine();
+    /// A further line, which begins in `code`: the reader may have dropped the rest of a comment from its start.
+    void StartLine(const CodeState& code);
     bool OnlyMacroCalls() const;
 
 private:

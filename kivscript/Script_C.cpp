@@ -375,13 +375,11 @@ std::size_t Script_C::WrittenIndex(std::size_t index) const {
     return m_writtenAt[std::min(index, m_writtenAt.size() - 1)];
 }
 
-/// Hands the judge the written text from where it was fed up to `end` of the current line.
-void Script_C::FeedWrittenText(WrittenText& written, std::size_t end) const {
-    end = std::min(end, m_writtenLine.size());
-    if (end <= written.fed)
-        return;
-    written.calls.Take(std::string_view(m_writtenLine).substr(written.fed, end - written.fed));
-    written.fed = end;
+/// Hands the judge the rest of the current line as the source writes it.
+void Script_C::JudgeWrittenLine(WrittenText& written) const {
+    if (written.fed < m_writtenLine.size())
+        written.calls.Take(std::string_view(m_writtenLine).substr(written.fed));
+    written.calls.EndLine();
 }
 
 std::optional<std::string> Script_C::ExpansionAlone(std::string_view name) {
@@ -396,10 +394,10 @@ std::optional<std::string> Script_C::ExpansionAlone(std::string_view name) {
 /// skipped. But after macro calls alone, `c` is that '#': the directive stays for `ProcessDirective`.
 bool Script_C::ReadAheadSourceCharacter(char& c, WrittenText& written) {
     while (AtEOL()) {
-        FeedWrittenText(written, m_writtenLine.size());
-        written.calls.EndLine();
+        JudgeWrittenLine(written);
         if (!ReadAheadScript_Character_NoDefines(c))
             return false;
+        written.calls.StartLine(CodeAtTextStart());
         written.fed = 0;
         if (c == '#') {
             if (written.calls.OnlyMacroCalls())
@@ -429,16 +427,12 @@ bool Script_C::ReadSourceLine(STRING& out, char& c, const STRING& className) {
     if (!ReadScriptWord(out, ends))
         return false;
     for (STRING piece; ReadAheadSourceCharacter(c, written);) {
-        // A '{' or ';' in a literal ("{", '{', R"x({)x") is part of the text.
-        const bool literal = (c == '{' || c == ';') && !InCodeAtCursor();
-        if (!literal && (c == '{' || c == ';' || c == '#'))
+        // A '{', ';' or '}' in a literal ("{", '{', R"x({)x") is part of the text. A '}' in code closes a class or a
+        // namespace: no declaration goes on over it.
+        const bool closing = c == '{' || c == ';' || c == '}';
+        const bool literal = closing && !InCodeAtCursor();
+        if ((closing && !literal) || c == '#')
             return true;
-        // The '}' that closes a class or a namespace after macro calls alone belongs to neither.
-        if (c == '}') {
-            FeedWrittenText(written, WrittenIndex(GetIndex()));
-            if (written.calls.OnlyMacroCalls())
-                return true;
-        }
         if (literal)
             ReadLiteralPiece(piece, ends);
         else if (!ReadScriptWord(piece, ends))
@@ -451,7 +445,7 @@ bool Script_C::ReadSourceLine(STRING& out, char& c, const STRING& className) {
     return false;
 }
 
-/// The '{' or ';' under the cursor, which stands in a literal, and the rest of its line up to the next one.
+/// The '{', ';' or '}' under the cursor, which stands in a literal, and the rest of its line up to the next '{' or ';'.
 void Script_C::ReadLiteralPiece(STRING& piece, const STRING& ends) {
     piece.Empty();
     piece += Peek();

@@ -111,8 +111,9 @@ public:
     /// part of the text. `c` is that character, which stays unread.
     /// A directive on the way is carried out where it stands, and the lines of a branch not taken are left out; the
     /// rest of a directive's line is dropped. But after macro calls alone, as the source writes them ("DECLARE(x)",
-    /// "__BEGIN_DECLS", a run of them over lines), a directive or a '}' ends the text: `c` is then that '#', whose line
-    /// is left for `ProcessDirective`, or that '}'. Where it is in doubt the text goes on, so:
+    /// "__BEGIN_DECLS", a run of them over lines), a directive ends the text: `c` is then its '#', whose line is left
+    /// for `ProcessDirective`. A line that begins with a '}' in code ends any text, and `c` is then that '}'. Where it
+    /// is in doubt whether a text is calls alone, it goes on, so:
     /// - "UINT GET_X()" on one line, a name and then a name with an argument list, is a declaration; the same two
     ///   names on two lines are two calls.
     /// - A name alone with small letters ("iterator", "inline") starts a declaration, and so does a macro without
@@ -151,7 +152,7 @@ private:
     bool BufferRawLine();
     bool ReadAheadSourceCharacter(char& c, WrittenText& written);
     std::size_t WrittenIndex(std::size_t index) const;
-    void FeedWrittenText(WrittenText& written, std::size_t end) const;
+    void JudgeWrittenLine(WrittenText& written) const;
     /// What a macro without parameters expands to, or nothing for a name that is none.
     std::optional<std::string> ExpansionAlone(std::string_view name);
     void ReadLiteralPiece(CKiv::STRING& piece, const CKiv::STRING& ends);

@@ -157,8 +157,12 @@ TEST(DeclarationCases, ReadsWhatHeadersWrite) {
         {"macro calls with small letters, a comment after them, and literals holding parentheses",
          "DECLARE_bool(verbose)\nDECLARE_int32(level)\n#ifdef X\n#endif\nclass A { int f(); };\n"
          "FOO(a) /* note { */\n#if 1\n#endif\nclass B { int g(); };\n"
-         "FOO(\"a)b\") BAR(')')\n#if 1\n#endif\nclass C { int h(); };",
-         {"A: f", "B: g", "C: h"}},
+         "FOO(\"a)b\") BAR(')')\n#if 1\n#endif\nclass C { int h(); };\nBAR /* two\n  lines */\n#if 1\n#endif\n"
+         "class D { int k(); };",
+         {"A: f", "B: g", "C: h", "D: k"}},
+        {"a closing brace after what may be a declaration's head",
+         "namespace N {\nHAS_META DECLARE(x)\n}\nclass B { int k(); };",
+         {"B: k"}},
         {"a member in capitals with a directive inside", CapitalMember, {"A: GET_X g", "M: MAXc"}},
         {"a type macro alone before a directive", TypeMacroAlone, {"K: other"}},
         {"names alone in front of a namespace",
