@@ -233,7 +233,8 @@ bool Script::BufferScript() {
 bool Script::ReadCleanLine(STRING& line, bool joining) {
     const unsigned linesBefore = m_u_lineCount;
     const bool filledBefore = m_p_code->lineFilledBuffer;
-    const long long start = Tell();
+    // Asking a file where it stands costs a call of the system: only a line that is to be joined may go back.
+    const long long start = joining ? Tell() : 0;
     if (!ReadLine(line))
         return false;
     // The stream leaves empty lines out, and one of them ends the comment, the string or the line that a backslash
