@@ -28,4 +28,4 @@ endfunction()
 
 quelm_package(kivcore kivcore INTERNAL CKiv_Platform.h)
 quelm_package(kivdata kits/kivdata NEEDS kivcore)
-quelm_package(kivscript kivscript NEEDS kivcore kivdata INTERNAL TextView.h MacroExpander.h CodeState.h)
+quelm_package(kivscript kivscript NEEDS kivcore kivdata INTERNAL TextView.h MacroExpander.h CodeState.h MacroCallRun.h)

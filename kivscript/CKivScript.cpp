@@ -128,6 +128,10 @@ bool Script::LastReadWasCode() {
     return m_p_code->cursor.LastWasCode();
 }
 
+const CodeState& Script::CodeAtTextStart() const {
+    return m_p_code->lineStart;
+}
+
 /// The buffered text is about to give way to the next line.
 void Script::SettleCodeAtLineEnd() {
     FollowCodeTo(GetLength());
@@ -200,8 +204,10 @@ bool Script::BufferNextLine() {
 }
 
 bool Script::BufferScript() {
-    while (ReadCleanLine(m_cs_sourceLine)) {
+    for (;;) {
         const bool continued = !IsEmpty();
+        if (!ReadCleanLine(m_cs_sourceLine, continued && m_b_midlineMarkerInCodeOnly))
+            return false;
         // A preprocessor joins the next line whatever it holds: a macro continued onto a line of comment alone ends
         // there, and the directive after it is a line of its own.
         if (m_cs_sourceLine.IsEmpty() && continued && m_b_midlineMarkerInCodeOnly) {
@@ -220,16 +226,31 @@ bool Script::BufferScript() {
         if (!AtEOL())
             return true;
     }
-    return false;
 }
 
-bool Script::ReadCleanLine(STRING& line) {
+/// `joining`: the line is to be joined to the one before it in C source. After an empty line it is not: it goes back
+/// to the stream unread, and `line` comes back empty.
+bool Script::ReadCleanLine(STRING& line, bool joining) {
     const unsigned linesBefore = m_u_lineCount;
+    const bool filledBefore = m_p_code->lineFilledBuffer;
+    // Asking a file where it stands costs a call of the system: only a line that is to be joined may go back.
+    const long long start = joining ? Tell() : 0;
     if (!ReadLine(line))
         return false;
-    // The stream leaves empty lines out, and one of them ends the comment or the string that a backslash continued.
-    if (m_u_lineCount > linesBefore + 1)
+    // The stream leaves empty lines out, and one of them ends the comment, the string or the line that a backslash
+    // continued. A line that filled the line buffer has its end read as an empty line of its own.
+    m_p_code->lineFilledBuffer = line.GetLength() + 1 == m_u_readChunk;
+    if (m_u_lineCount > linesBefore + (filledBefore ? 2 : 1)) {
+        if (joining) {
+            Seek(start, 0, nullptr);
+            m_u_lineCount = linesBefore;
+            m_p_code->lineFilledBuffer = filledBefore;
+            line.Empty();
+            m_i_midlineCommentPos = -1;
+            return true;
+        }
         m_p_code->lines.EndLine(false);
+    }
     if (m_b_skipWhitespace)
         line.TrimLeft();
     // Only the lines as they come from the stream show where a literal or a comment runs on into the next one.

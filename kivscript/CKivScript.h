@@ -150,7 +150,7 @@ protected:
     bool m_b_showWarnings = true;
     /// Whether the text is C source: the midline marker then counts only in code, and character literals, raw strings
     /// and escapes are followed. A line that ends in a backslash ends at a next line of comment or blanks alone, as a
-    /// macro's definition does; an empty line, which the stream drops, does not end it. Set by `ReadAsCSource`.
+    /// macro's definition does, and at an empty line. Set by `ReadAsCSource`.
     bool m_b_midlineMarkerInCodeOnly = false;
     void ReadAsCSource();
     /// Whether the cursor stands in code, and whether the character before it did, as the code state reads the
@@ -158,9 +158,11 @@ protected:
     bool InCodeAtCursor();
     bool LastReadWasCode();
     void RestartCodeAtCursor();
+    /// Where the buffered text begins: in code, or in a comment or literal that an earlier line left open.
+    const CodeState& CodeAtTextStart() const;
 
 private:
-    bool ReadCleanLine(CKiv::STRING& line);
+    bool ReadCleanLine(CKiv::STRING& line, bool joining);
     int FindMidlineComment(const CKiv::STRING& line, CodeState& state);
     void DropLeadingComments();
     void TrackQuoteOrComment();

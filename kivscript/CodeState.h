@@ -69,8 +69,11 @@ struct CodeReading {
     CodeState cursor;
     CodeState lineStart;
     std::size_t scanned = 0;
-    /// In C source a continued line that holds only a comment or blanks ends the line it continues.
+    /// In C source a continued line that holds only a comment or blanks ends the line it continues, and so does an
+    /// empty one.
     bool joinEnded = false;
+    /// The last line from the stream filled the line buffer, so that its end comes as an empty line of its own.
+    bool lineFilledBuffer = false;
 };
 
 } // namespace CKivScript

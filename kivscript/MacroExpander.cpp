@@ -1,5 +1,6 @@
 #include "kivscript/MacroExpander.h"
 
+#include "kivscript/CodeState.h"
 #include "kivscript/TextView.h"
 
 #include <algorithm>
@@ -20,18 +21,44 @@ bool isName(std::string_view run) {
     return isletter(run.front()) && !(run.front() >= '0' && run.front() <= '9');
 }
 
-/// Cuts a list at the commas that stand outside parentheses.
+/// Calls `visit` with each character of an argument list that stands in code, with its index and the depth of the
+/// parentheses around it; a parenthesis or comma in a literal ("a)b", ')') counts for nothing.
+template <class Visit>
+void walkList(std::string_view list, Visit visit) {
+    CodeState code(CodeState::Dialect::C);
+    int depth = 0;
+    for (std::size_t index = 0; index < list.size(); ++index) {
+        if (!code.Take(list[index]))
+            continue;
+        depth -= list[index] == ')';
+        if (!visit(index, depth))
+            return;
+        depth += list[index] == '(';
+    }
+}
+
+/// The position of the ')' that closes the argument list which `list` begins after its '(', or npos.
+std::size_t closingParenthesis(std::string_view list) {
+    std::size_t close = std::string_view::npos;
+    walkList(list, [&](std::size_t index, int depth) {
+        if (depth < 0)
+            close = index;
+        return depth >= 0;
+    });
+    return close;
+}
+
+/// Cuts a list at the commas that stand in code outside parentheses.
 std::vector<std::string_view> splitList(std::string_view list) {
     std::vector<std::string_view> items;
-    int depth = 0;
     std::size_t start = 0;
-    for (std::size_t index = 0; index < list.size(); ++index) {
-        depth += (list[index] == '(') - (list[index] == ')');
+    walkList(list, [&](std::size_t index, int depth) {
         if (depth == 0 && list[index] == ',') {
             items.push_back(trimmed(list.substr(start, index - start)));
             start = index + 1;
         }
-    }
+        return true;
+    });
     items.push_back(trimmed(list.substr(start)));
     return items;
 }
@@ -75,7 +102,7 @@ std::string MacroExpander::ExpandWord(std::string_view word, std::string_view& r
         if (open == std::string_view::npos || rest[open] != '(')
             return std::string(word);
         const std::string_view list = rest.substr(open + 1);
-        const std::size_t length = findClosing(list, '(', ')');
+        const std::size_t length = closingParenthesis(list);
         if (length == std::string_view::npos)
             return std::string(word);
         arguments = BindArguments(*macro, splitList(list.substr(0, length)), bindings);

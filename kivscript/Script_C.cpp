@@ -3,6 +3,7 @@
 #include "kivscript/Script_C.h"
 
 #include "kivscript/CodeState.h"
+#include "kivscript/MacroCallRun.h"
 #include "kivscript/MacroExpander.h"
 #include "kivscript/TextView.h"
 
@@ -34,57 +35,6 @@ STRING readTestedName(Phrase& condition) {
 
 bool isTrue(const STRING& text) {
     return !text.IsEmpty() && text.GetAt(0) != '0';
-}
-
-bool hasSmallLetters(std::string_view name) {
-    return name.find_first_of("abcdefghijklmnopqrstuvwxyz") != std::string_view::npos;
-}
-
-/// The position after the template head ("template <typename T>") that `text` begins with, or npos.
-std::size_t afterTemplateHead(std::string_view text) {
-    constexpr std::string_view keyword = "template";
-    const std::size_t name = nameLength(text);
-    if (text.substr(0, name) != keyword)
-        return std::string_view::npos;
-    const std::size_t open = text.find_first_not_of(WhiteSpace, name);
-    if (open == std::string_view::npos || text[open] != '<')
-        return std::string_view::npos;
-    const std::size_t close = findClosing(text.substr(open + 1), '<', '>');
-    return close == std::string_view::npos ? close : open + close + 2;
-}
-
-/// A name alone or with an argument list, or a run of them: a text such as "__BEGIN_DECLS", "DECLARE(x)" or
-/// "HAS_META NO_COPY(W)", which stands for declarations of its own. But the name of the class being read is its
-/// constructor's. A name alone with small letters, such as "iterator" or "inline", starts the declaration that goes
-/// on after it, and so does any name with small letters in a run: "RET f()" declares f. Template heads may stand
-/// before or after the calls ("template <typename T> DECLARE(x)"), but a head alone starts a declaration.
-bool isMacroCall(std::string_view text, std::string_view className) {
-    text = trimmed(text);
-    className = className.substr(0, className.find('<'));
-    unsigned names = 0;
-    bool smallLetters = false;
-    while (!text.empty()) {
-        if (const std::size_t head = afterTemplateHead(text); head != std::string_view::npos) {
-            text = trimmed(text.substr(head));
-            continue;
-        }
-        const std::size_t name = nameLength(text);
-        if (name == 0 || text.substr(0, name) == className)
-            return false;
-        ++names;
-        smallLetters |= hasSmallLetters(text.substr(0, name));
-        text = trimmed(text.substr(name));
-        if (!startsWith(text, "(")) {
-            if (smallLetters)
-                return false;
-            continue;
-        }
-        const std::size_t end = afterArgumentList(text);
-        if (end == std::string_view::npos)
-            return false;
-        text = trimmed(text.substr(end));
-    }
-    return names == 1 || (names > 1 && !smallLetters);
 }
 
 /// For each byte of a line's expansion and for its end, where it stands in the line: the bytes of a call's expansion
@@ -425,31 +375,40 @@ std::size_t Script_C::WrittenIndex(std::size_t index) const {
     return m_writtenAt[std::min(index, m_writtenAt.size() - 1)];
 }
 
-std::string Script_C::WrittenUpToCursor(const WrittenText& written) const {
-    const std::size_t end = WrittenIndex(GetIndex());
-    const std::size_t start = std::min(written.start, end);
-    return written.lines + m_writtenLine.substr(start, end - start);
+/// Hands the judge the rest of the current line as the source writes it.
+void Script_C::JudgeWrittenLine(WrittenText& written) const {
+    if (written.fed < m_writtenLine.size())
+        written.calls.Take(std::string_view(m_writtenLine).substr(written.fed));
+    written.calls.EndLine();
 }
 
-/// The next character of the text that `written` begins. A line that begins with '#' is a directive, which is never
+std::optional<std::string> Script_C::ExpansionAlone(std::string_view name) {
+    const C_Define* macro = FindDefine(name);
+    if (!macro || !macro->m_cs_args.IsEmpty())
+        return std::nullopt;
+    return MacroExpander([this](std::string_view other) { return FindDefine(other); }).Expand(name);
+}
+
+/// The next character of the text that `written` judges. A line that begins with '#' is a directive, which is never
 /// joined to the text: it is carried out, the rest of its line dropped, and the lines of a branch not taken are
-/// skipped. But after a text that is a macro's call alone, `c` is that '#': the directive stays for `ProcessDirective`.
-bool Script_C::ReadAheadSourceCharacter(char& c, WrittenText& written, const STRING& className) {
+/// skipped. But after macro calls alone, `c` is that '#': the directive stays for `ProcessDirective`.
+bool Script_C::ReadAheadSourceCharacter(char& c, WrittenText& written) {
     while (AtEOL()) {
-        written.lines.append(m_writtenLine, std::min(written.start, m_writtenLine.size())) += '\n';
+        JudgeWrittenLine(written);
         if (!ReadAheadScript_Character_NoDefines(c))
             return false;
-        written.start = 0;
+        written.calls.StartLine(CodeAtTextStart());
+        written.fed = 0;
         if (c == '#') {
-            if (isMacroCall(written.lines, viewOf(className)))
+            if (written.calls.OnlyMacroCalls())
                 return true;
             ProcessDirective();
             if (!AtEOL())
                 CutAt(GetIndex());
-            written.start = m_writtenLine.size();
+            written.fed = m_writtenLine.size();
         } else if (skipping_code()) {
             CutAt(GetIndex());
-            written.start = m_writtenLine.size();
+            written.fed = m_writtenLine.size();
         }
     }
     return ReadAheadScript_Character(c);
@@ -463,16 +422,16 @@ bool Script_C::ReadSourceLine(STRING& out, char& c, const STRING& className) {
     const STRING ends("{;");
     if (!BufferNextLine())
         return false;
-    WrittenText written{{}, WrittenIndex(GetIndex())};
+    WrittenText written{MacroCallRun(viewOf(className), [this](std::string_view name) { return ExpansionAlone(name); }),
+                        WrittenIndex(GetIndex())};
     if (!ReadScriptWord(out, ends))
         return false;
-    for (STRING piece; ReadAheadSourceCharacter(c, written, className);) {
-        // A '{' or ';' in a literal ("{", '{', R"x({)x") is part of the text.
-        const bool literal = (c == '{' || c == ';') && !InCodeAtCursor();
-        if (!literal && (c == '{' || c == ';' || c == '#'))
-            return true;
-        // The '}' that closes a class or a namespace after a macro's call alone belongs to neither.
-        if (c == '}' && isMacroCall(WrittenUpToCursor(written), viewOf(className)))
+    for (STRING piece; ReadAheadSourceCharacter(c, written);) {
+        // A '{', ';' or '}' in a literal ("{", '{', R"x({)x") is part of the text. A '}' in code closes a class or a
+        // namespace: no declaration goes on over it.
+        const bool closing = c == '{' || c == ';' || c == '}';
+        const bool literal = closing && !InCodeAtCursor();
+        if ((closing && !literal) || c == '#')
             return true;
         if (literal)
             ReadLiteralPiece(piece, ends);
@@ -486,7 +445,7 @@ bool Script_C::ReadSourceLine(STRING& out, char& c, const STRING& className) {
     return false;
 }
 
-/// The '{' or ';' under the cursor, which stands in a literal, and the rest of its line up to the next one.
+/// The '{', ';' or '}' under the cursor, which stands in a literal, and the rest of its line up to the next '{' or ';'.
 void Script_C::ReadLiteralPiece(STRING& piece, const STRING& ends) {
     piece.Empty();
     piece += Peek();

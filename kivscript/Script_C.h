@@ -4,12 +4,16 @@
 
 #include <cstdint>
 #include <deque>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
 
 namespace CKivScript {
+
+// The library's own, for the reader's private operations.
+struct __attribute__((visibility("hidden"))) WrittenText;
 
 /// One macro.
 class C_Define {
@@ -106,13 +110,15 @@ public:
     /// The text up to the next '{' or ';' in code, over as many lines as it takes; those in comments and literals are
     /// part of the text. `c` is that character, which stays unread.
     /// A directive on the way is carried out where it stands, and the lines of a branch not taken are left out; the
-    /// rest of a directive's line is dropped. Only after a text that is a macro's call alone, or a run of them, a
-    /// directive ends the text: `c` is then its '#', and the line is left for `ProcessDirective`; so does a '}', which
-    /// `c` then is. A macro's call is a name with an argument list ("DECLARE(x)"), or a name alone without small
-    /// letters ("__BEGIN_DECLS"); a name alone with small letters ("iterator", "constexpr") starts the declaration
-    /// that goes on, and so does a run in which any name has small letters ("RET f()"). Template heads may stand
-    /// before or after the calls ("template <typename T> DECLARE(x)"), but a head alone starts the declaration that
-    /// goes on. The text is judged as the source writes it, whatever its macros expand to.
+    /// rest of a directive's line is dropped. But after macro calls alone, as the source writes them ("DECLARE(x)",
+    /// "__BEGIN_DECLS", a run of them over lines), a directive ends the text: `c` is then its '#', whose line is left
+    /// for `ProcessDirective`. A line that begins with a '}' in code ends any text, and `c` is then that '}'. Where it
+    /// is in doubt whether a text is calls alone, it goes on, so:
+    /// - "UINT GET_X()" on one line, a name and then a name with an argument list, is a declaration; the same two
+    ///   names on two lines are two calls.
+    /// - A name alone with small letters ("iterator", "inline") starts a declaration, and so does a macro without
+    ///   parameters that stands for anything but calls ("RET" defined as int).
+    /// - A template head alone starts a declaration; beside calls it is part of them.
     bool ReadSourceLine(CKiv::STRING& out, char& c);
     /// The same inside the class `className`, where that name with an argument list is a constructor: no macro's call.
     bool ReadSourceLine(CKiv::STRING& out, char& c, const CKiv::STRING& className);
@@ -143,17 +149,12 @@ private:
         CKiv::STRING workingFolder;
     };
 
-    /// A declaration's text as the source writes it, before its macros are expanded: the lines it has used up, and
-    /// where it begins on the current line.
-    struct WrittenText {
-        std::string lines;
-        std::size_t start;
-    };
-
     bool BufferRawLine();
-    bool ReadAheadSourceCharacter(char& c, WrittenText& written, const CKiv::STRING& className);
+    bool ReadAheadSourceCharacter(char& c, WrittenText& written);
     std::size_t WrittenIndex(std::size_t index) const;
-    std::string WrittenUpToCursor(const WrittenText& written) const;
+    void JudgeWrittenLine(WrittenText& written) const;
+    /// What a macro without parameters expands to, or nothing for a name that is none.
+    std::optional<std::string> ExpansionAlone(std::string_view name);
     void ReadLiteralPiece(CKiv::STRING& piece, const CKiv::STRING& ends);
     void SubstituteOnce();
     CKiv::STRING ReadDirectiveText();

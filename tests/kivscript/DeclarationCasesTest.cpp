@@ -43,6 +43,10 @@ struct Header : Reading<Script_CPlusPlus> {
 const std::string MacroRunInClass =
     "class W {\n  HAS_META\n  NO_COPY(W)\n#ifdef X\n  int x;\n#endif\npublic:\n  void f();\n  void g();\n};";
 const std::string SpacedLabelsBeforeMembers = "class A {\npublic : void f();\nprotected  :  int g();\n};";
+const std::string CapitalMember =
+    "class A {\npublic:\n  UINT GET_X()\n#ifdef X\n  const\n#endif\n  ;\n  int g();\n};\n"
+    "template <typename T>\nclass M {\npublic:\n  T MAX(T a)\n#if 1\n  const\n#endif\n  ;\n};";
+const std::string TypeMacroAlone = "#define RET int\nclass K {\npublic:\n  RET\n#if 1\n  other();\n#endif\n};";
 
 struct Case {
     char const* what;
@@ -150,10 +154,25 @@ TEST(DeclarationCases, ReadsWhatHeadersWrite) {
          "#define RET int\nclass A {\n  RET f()\n#if 1\n const\n#endif\n;\n  int g();\n};",
          {"A: fc g"}},
         {"access labels with blanks before the colon and a member after it", SpacedLabelsBeforeMembers, {"A: f g"}},
+        {"macro calls with small letters, a comment after them, and literals holding parentheses",
+         "DECLARE_bool(verbose)\nDECLARE_int32(level)\n#ifdef X\n#endif\nclass A { int f(); };\n"
+         "FOO(a) /* note { */\n#if 1\n#endif\nclass B { int g(); };\n"
+         "FOO(\"a)b\") BAR(')')\n#if 1\n#endif\nclass C { int h(); };\nBAR /* two\n  lines */\n#if 1\n#endif\n"
+         "class D { int k(); };",
+         {"A: f", "B: g", "C: h", "D: k"}},
+        {"a closing brace after what may be a declaration's head",
+         "namespace N {\nHAS_META DECLARE(x)\n}\nclass B { int k(); };",
+         {"B: k"}},
+        {"a member in capitals with a directive inside", CapitalMember, {"A: GET_X g", "M: MAXc"}},
+        {"a type macro alone before a directive", TypeMacroAlone, {"K: other"}},
         {"names alone in front of a namespace",
          "namespace N MARK(default)\n{\nBEGIN_VERSION\n\nnamespace D\n{\n  class A { int g(); };\n}\n"
          "inline namespace L { class B { int k(); }; }\nEND_VERSION\n}",
          {"A: g", "B: k"}},
+        {"a macro continued onto an empty line, which ends it",
+         "#define A 1 \\\n\n#define KLASS class\nKLASS V { public: void f(); };\n"
+         "#define B 2 \\\n\ntemplate <typename T>\nclass W { void g(); };",
+         {"V: f", "W: g"}},
         {"a macro continued onto a line of comment or blanks alone, which ends it",
          "#if 1\n#define M(T) \\\n  int T; \\\n  // no more\n#define N 1 \\\n   \n#endif\nclass A { int g(); };",
          {"A: g"}},
@@ -169,6 +188,9 @@ TEST(DeclarationCases, ReadsWhatHeadersWrite) {
         {"a line comment continued onto a line of code, which it takes",
          "class W {\n  // note \\\n  void d();\n  void e();\n};",
          {"W: e"}},
+        {"a line comment continued from a line that fills the line buffer",
+         "class C {\n  // " + std::string(4089, 'x') + "\\\n  void hidden();\n  void shown();\n};",
+         {"C: shown"}},
         {"line comments continued onto an empty line and a blank one, which end them",
          "// ends \\\n\nclass C {\n  // x \\\n   \n  void f();\n};",
          {"C: f"}},
@@ -207,6 +229,10 @@ TEST(DeclarationCases, GivesEachMemberItsAccessAndReturnType) {
         {"access labels with blanks before the colon and a member after it",
          SpacedLabelsBeforeMembers,
          {"public void f", "protected int g"}},
+        {"a member in capitals with a directive inside",
+         CapitalMember,
+         {"public UINT GET_X", "public int g", "public T MAX"}},
+        {"a type macro alone before a directive", TypeMacroAlone, {"public int other"}},
     };
     for (const auto& [what, text, members] : cases)
         EXPECT_EQ(Header(text).members(), members) << what << ":\n" << text;

@@ -76,6 +76,7 @@ TEST(Preprocessor, ExpandsMacros) {
         {"#define A (A+B)\n#define B A\nA", "(A+(A+B))|"},
         {"#define F(a, b) b-a\nF (1, F(2, (3,4))); F; F(5", "(3,4)-2-1; F; F(5|"},
         {"#define G(x) F(x)\n#define F(y) [y]\nG(7) x", "[7] x|"},
+        {"#define F(a, b) b-a\nF(')', \"a,b)\") x", "\"a,b)\"-')' x|"},
     };
     for (const auto& [input, expected] : cases)
         EXPECT_EQ(preprocess(input), expected) << input;
