@@ -118,14 +118,15 @@ void MacroCallRun::TakeCode(char c) {
     case Expecting::HeadOpening:
         if (c == '<') {
             m_expecting = Expecting::Head;
-            m_angles = 1;
-            m_parentheses = 0;
+            m_head = AngleList();
+            m_head.Take(c);
         } else if (!isBlank(c)) {
             Refuse();
         }
         break;
     case Expecting::Head:
-        TakeInHead(c);
+        if (m_head.Take(c))
+            m_expecting = Expecting::Item;
         break;
     case Expecting::Nothing:
         break;
@@ -165,17 +166,6 @@ void MacroCallRun::TakeAfterName(char c) {
     SettleNameAlone();
     if (m_expecting == Expecting::Item)
         TakeCode(c);
-}
-
-void MacroCallRun::TakeInHead(char c) {
-    if (c == '(')
-        ++m_parentheses;
-    else if (c == ')' && m_parentheses > 0)
-        --m_parentheses;
-    else if (m_parentheses == 0 && c == '<')
-        ++m_angles;
-    else if (m_parentheses == 0 && c == '>' && --m_angles == 0)
-        m_expecting = Expecting::Item;
 }
 
 void MacroCallRun::SettleNameAlone() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "kivscript/CodeState.h"
+#include "kivscript/TextView.h"
 
 #include <cstddef>
 #include <functional>
@@ -49,7 +50,6 @@ private:
     void StartName(char c);
     void EndName();
     void TakeAfterName(char c);
-    void TakeInHead(char c);
     /// The name before the cursor stands alone.
     void SettleNameAlone();
     Alone JudgeNameAlone() const;
@@ -69,7 +69,7 @@ private:
     bool m_nameAloneOnLine = false;
     mutable std::optional<Alone> m_alone;
     unsigned m_parentheses = 0;
-    unsigned m_angles = 0;
+    AngleList m_head;
 };
 
 /// A declaration's text as the source writes it, before its macros are expanded: its judge, and how much of the

@@ -24,17 +24,9 @@ STRING firstWord(const STRING& text) {
 /// The index after the '>' that closes the list opened by the '<' at `open`, over nested lists; a '>' in parentheses
 /// is a comparison. npos when the list does not close.
 std::size_t closeAngles(std::string_view text, std::size_t open) {
-    std::size_t angles = 0;
-    std::size_t parentheses = 0;
+    AngleList list;
     for (std::size_t index = open; index < text.size(); ++index) {
-        const char c = text[index];
-        if (c == '(')
-            ++parentheses;
-        else if (c == ')' && parentheses > 0)
-            --parentheses;
-        else if (parentheses == 0 && c == '<')
-            ++angles;
-        else if (parentheses == 0 && c == '>' && --angles == 0)
+        if (list.Take(text[index]))
             return index + 1;
     }
     return std::string_view::npos;

@@ -70,6 +70,28 @@ inline std::size_t afterArgumentList(std::string_view text) {
     return close == std::string_view::npos ? close : close + 2;
 }
 
+/// Follows a template's argument list from its '<' on, one character at a time, over nested lists; a '>' in
+/// parentheses is a comparison.
+class AngleList {
+public:
+    /// True at the '>' that closes the list.
+    bool Take(char c) {
+        if (c == '(')
+            ++m_parentheses;
+        else if (c == ')' && m_parentheses > 0)
+            --m_parentheses;
+        else if (m_parentheses == 0 && c == '<')
+            ++m_angles;
+        else if (m_parentheses == 0 && c == '>' && m_angles > 0)
+            return --m_angles == 0;
+        return false;
+    }
+
+private:
+    std::size_t m_angles = 0;
+    std::size_t m_parentheses = 0;
+};
+
 /// Steps over `mark` and the white space after it; false when the cursor is not on it.
 inline bool skipMark(Phrase& phrase, char mark) {
     if (!phrase.SkipDeliminator(mark))
