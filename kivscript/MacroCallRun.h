@@ -46,7 +46,6 @@ private:
     enum class Alone { Call, Empty, Declaration };
 
     void TakeCode(char c);
-    void TakeInItem(char c);
     void StartName(char c);
     void EndName();
     void TakeAfterName(char c);
@@ -63,7 +62,8 @@ private:
     /// A '/' in code that may open a comment.
     bool m_slash = false;
     std::string m_name;
-    /// The name began on the line of a name alone before it, and the name under judgement stands on the current line.
+    /// The name under judgement began after a name alone on its line, and it stands on the current line; a call that
+    /// was a name alone stands on the current line.
     bool m_afterNameAlone = false;
     bool m_nameOnLine = false;
     bool m_nameAloneOnLine = false;
