@@ -192,12 +192,13 @@ bool Script_CPlusPlus::ProcessSpacedAccessLabel() {
 }
 
 void Script_CPlusPlus::ProcessStatement(const STRING& text) {
-    if (viewOf(text).find('(') == std::string_view::npos) {
+    // Template heads and attributes in front, such as "[[deprecated("...")]]", are no part of the declaration's
+    // words, and the parentheses of a head's default arguments make no function of it.
+    const STRING declaration = withoutTemplateHead(text);
+    if (viewOf(declaration).find('(') == std::string_view::npos) {
         AppendMemberText(text + ";\n");
         return;
     }
-    // An attribute in front, such as "[[deprecated("...")]]", is no part of the declaration's words.
-    const STRING declaration = stringOf(withoutAttributes(viewOf(text)));
     if (const STRING word = firstWord(declaration); word != "using" && word != "typedef")
         Process_Function_Declaration(declaration);
 }

@@ -47,6 +47,11 @@ const std::string CapitalMember =
     "class A {\npublic:\n  UINT GET_X()\n#ifdef X\n  const\n#endif\n  ;\n  int g();\n};\n"
     "template <typename T>\nclass M {\npublic:\n  T MAX(T a)\n#if 1\n  const\n#endif\n  ;\n};";
 const std::string TypeMacroAlone = "#define RET int\nclass K {\npublic:\n  RET\n#if 1\n  other();\n#endif\n};";
+const std::string MemberTemplates =
+    "class Bar {\npublic:\n  template <typename T> Bar(T x);\n"
+    "  template <typename T, typename = typename std::enable_if<std::is_integral<T>::value>::type> int pick(T v);\n"
+    "  template <class It>\n  void assign(It first, It last);\n  template <typename T> static T make();\n"
+    "  template <typename T> T cast() const;\n  template <int N = sizeof(int)> struct Slot;\n};";
 
 struct Case {
     char const* what;
@@ -212,6 +217,7 @@ TEST(DeclarationCases, ReadsWhatHeadersWrite) {
         {"braces and semicolons in a raw string over lines",
          "const char* s = R\"x(;\n{ \" ;\n)x\";\nclass C { void h(); };",
          {"C: h"}},
+        {"member templates declared with ';'", MemberTemplates, {"Bar: Bar pick assign make castc"}},
         {"a brace and a semicolon in default arguments",
          "class C {\n void h(const char* s = \"{\");\n void i(char c = ';', const char* t = \";{\");\n void j();\n};",
          {"C: h i j"}},
@@ -233,6 +239,9 @@ TEST(DeclarationCases, GivesEachMemberItsAccessAndReturnType) {
          CapitalMember,
          {"public UINT GET_X", "public int g", "public T MAX"}},
         {"a type macro alone before a directive", TypeMacroAlone, {"public int other"}},
+        {"member templates declared with ';'",
+         MemberTemplates,
+         {"public  Bar", "public int pick", "public void assign", "public T make", "public T cast"}},
     };
     for (const auto& [what, text, members] : cases)
         EXPECT_EQ(Header(text).members(), members) << what << ":\n" << text;
