@@ -58,6 +58,17 @@ std::vector<std::size_t> writtenPositions(const std::vector<MacroExpander::Call>
     return positions;
 }
 
+/// Whether `line` begins with "public", "protected" or "private" and a ':', perhaps after blanks, that is no "::".
+bool beginsWithAccessLabel(std::string_view line) {
+    for (const std::string_view label : {"public", "protected", "private"}) {
+        if (!startsWith(line, label))
+            continue;
+        const std::size_t colon = line.find_first_not_of(" \t", label.size());
+        return colon != std::string_view::npos && line[colon] == ':' && !startsWith(line.substr(colon), "::");
+    }
+    return false;
+}
+
 bool isNumber(const STRING& text) {
     return text.GetAt(0) >= '0' && text.GetAt(0) <= '9';
 }
@@ -415,10 +426,15 @@ bool Script_C::ReadAheadSourceCharacter(char& c, WrittenText& written) {
 }
 
 bool Script_C::ReadSourceLine(STRING& out, char& c) {
-    return ReadSourceLine(out, c, STRING());
+    return ReadSourceText(out, c, STRING(), false);
 }
 
 bool Script_C::ReadSourceLine(STRING& out, char& c, const STRING& className) {
+    return ReadSourceText(out, c, className, true);
+}
+
+/// `labelsEnd`: a line that begins with an access label ends the text.
+bool Script_C::ReadSourceText(STRING& out, char& c, const STRING& className, bool labelsEnd) {
     const STRING ends("{;");
     if (!BufferNextLine())
         return false;
@@ -426,12 +442,18 @@ bool Script_C::ReadSourceLine(STRING& out, char& c, const STRING& className) {
                         WrittenIndex(GetIndex())};
     if (!ReadScriptWord(out, ends))
         return false;
-    for (STRING piece; ReadAheadSourceCharacter(c, written);) {
+    for (STRING piece;;) {
+        const bool lineStart = AtEOL();
+        if (!ReadAheadSourceCharacter(c, written))
+            break;
         // A '{', ';' or '}' in a literal ("{", '{', R"x({)x") is part of the text. A '}' in code closes a class or a
-        // namespace: no declaration goes on over it.
+        // namespace, and an access label at a line's start opens the class's next part: no declaration goes on over
+        // either.
         const bool closing = c == '{' || c == ';' || c == '}';
         const bool literal = closing && !InCodeAtCursor();
         if ((closing && !literal) || c == '#')
+            return true;
+        if (labelsEnd && lineStart && beginsWithAccessLabel(Unread()) && InCodeAtCursor())
             return true;
         if (literal)
             ReadLiteralPiece(piece, ends);

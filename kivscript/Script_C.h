@@ -120,7 +120,9 @@ public:
     ///   parameters that stands for anything but calls ("RET" defined as int).
     /// - A template head alone starts a declaration; beside calls it is part of them.
     bool ReadSourceLine(CKiv::STRING& out, char& c);
-    /// The same inside the class `className`, where that name with an argument list is a constructor: no macro's call.
+    /// The same for C++ text inside the class `className`, where that name with an argument list is a constructor, no
+    /// macro's call, and where a line that begins with an access label in code ("public:", "protected :") ends any
+    /// text: `c` is then the label's first letter, which stays unread.
     bool ReadSourceLine(CKiv::STRING& out, char& c, const CKiv::STRING& className);
 
 protected:
@@ -150,6 +152,7 @@ private:
     };
 
     bool BufferRawLine();
+    bool ReadSourceText(CKiv::STRING& out, char& c, const CKiv::STRING& className, bool labelsEnd);
     bool ReadAheadSourceCharacter(char& c, WrittenText& written);
     std::size_t WrittenIndex(std::size_t index) const;
     void JudgeWrittenLine(WrittenText& written) const;

@@ -137,12 +137,11 @@ bool Script_CPlusPlus::ProcessNext() {
     STRING text;
     if (!ReadSourceLine(text, c, m_cs_currentClass))
         return false;
-    // A directive or a closing brace cut the text short: it is no declaration.
-    if (c == '#' || c == '}')
-        return true;
     if (c == '{')
         return ProcessBlock(text);
-    ProcessStatement(text);
+    // Otherwise a directive, a closing brace or an access label cut the text short, and it is no declaration.
+    if (c == ';')
+        ProcessStatement(text);
     return true;
 }
 

@@ -52,6 +52,8 @@ const std::string MemberTemplates =
     "  template <typename T, typename = typename std::enable_if<std::is_integral<T>::value>::type> int pick(T v);\n"
     "  template <class It>\n  void assign(It first, It last);\n  template <typename T> static T make();\n"
     "  template <typename T> T cast() const;\n  template <int N = sizeof(int)> struct Slot;\n};";
+const std::string LabelsAfterCalls = "class Model {\n    DECLARE_META(Model, Base)\n  public:\n    Model();\n"
+                                     "    int rows();\n};\nclass Q {\n  Q_OBJECT\nprotected :\n  void f();\n};";
 
 struct Case {
     char const* what;
@@ -218,6 +220,7 @@ TEST(DeclarationCases, ReadsWhatHeadersWrite) {
          "const char* s = R\"x(;\n{ \" ;\n)x\";\nclass C { void h(); };",
          {"C: h"}},
         {"member templates declared with ';'", MemberTemplates, {"Bar: Bar pick assign make castc"}},
+        {"access labels after macro calls without ';'", LabelsAfterCalls, {"Model: Model rows", "Q: f"}},
         {"a brace and a semicolon in default arguments",
          "class C {\n void h(const char* s = \"{\");\n void i(char c = ';', const char* t = \";{\");\n void j();\n};",
          {"C: h i j"}},
@@ -242,6 +245,9 @@ TEST(DeclarationCases, GivesEachMemberItsAccessAndReturnType) {
         {"member templates declared with ';'",
          MemberTemplates,
          {"public  Bar", "public int pick", "public void assign", "public T make", "public T cast"}},
+        {"access labels after macro calls without ';'",
+         LabelsAfterCalls,
+         {"public  Model", "public int rows", "protected void f"}},
     };
     for (const auto& [what, text, members] : cases)
         EXPECT_EQ(Header(text).members(), members) << what << ":\n" << text;
