@@ -132,6 +132,14 @@ const CodeState& Script::CodeAtTextStart() const {
     return m_p_code->lineStart;
 }
 
+void Script::DropRestOfLine() {
+    FollowCodeTo(GetLength());
+    m_b_withinEnclosedComment = m_p_code->cursor.InEnclosedComment();
+    Phrase::Empty();
+    m_p_code->lineStart = m_p_code->cursor;
+    m_p_code->scanned = 0;
+}
+
 /// The buffered text is about to give way to the next line.
 void Script::SettleCodeAtLineEnd() {
     FollowCodeTo(GetLength());

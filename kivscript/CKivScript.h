@@ -160,6 +160,9 @@ protected:
     void RestartCodeAtCursor();
     /// Where the buffered text begins: in code, or in a comment or literal that an earlier line left open.
     const CodeState& CodeAtTextStart() const;
+    /// Drops the rest of the buffered line, as `SkipScriptLine` does, but an enclosed comment that opens in the dropped
+    /// text still goes on into the next lines, as the source has it.
+    void DropRestOfLine();
 
 private:
     bool ReadCleanLine(CKiv::STRING& line, bool joining);

@@ -400,25 +400,27 @@ std::optional<std::string> Script_C::ExpansionAlone(std::string_view name) {
     return MacroExpander([this](std::string_view other) { return FindDefine(other); }).Expand(name);
 }
 
-/// The next character of the text that `written` judges. A line that begins with '#' is a directive, which is never
-/// joined to the text: it is carried out, the rest of its line dropped, and the lines of a branch not taken are
-/// skipped. But after macro calls alone, `c` is that '#': the directive stays for `ProcessDirective`.
-bool Script_C::ReadAheadSourceCharacter(char& c, WrittenText& written) {
+/// The next character of the text that `written` judges. A line that begins with '#' in code is a directive, which is
+/// never joined to the text: it is carried out, the rest of its line dropped, and the lines of a branch not taken are
+/// skipped. But after macro calls alone, `directive` is set and `c` is that '#': the directive stays for
+/// `ProcessDirective`. A '#' in a comment that an earlier line opened is comment.
+bool Script_C::ReadAheadSourceCharacter(char& c, WrittenText& written, bool& directive) {
+    directive = false;
     while (AtEOL()) {
         JudgeWrittenLine(written);
         if (!ReadAheadScript_Character_NoDefines(c))
             return false;
         written.calls.StartLine(CodeAtTextStart());
         written.fed = 0;
-        if (c == '#') {
-            if (written.calls.OnlyMacroCalls())
+        if (c == '#' && CodeAtTextStart().InCode()) {
+            directive = written.calls.OnlyMacroCalls();
+            if (directive)
                 return true;
             ProcessDirective();
-            if (!AtEOL())
-                CutAt(GetIndex());
+            DropRestOfLine();
             written.fed = m_writtenLine.size();
         } else if (skipping_code()) {
-            CutAt(GetIndex());
+            DropRestOfLine();
             written.fed = m_writtenLine.size();
         }
     }
@@ -444,14 +446,15 @@ bool Script_C::ReadSourceText(STRING& out, char& c, const STRING& className, boo
         return false;
     for (STRING piece;;) {
         const bool lineStart = AtEOL();
-        if (!ReadAheadSourceCharacter(c, written))
+        bool directive = false;
+        if (!ReadAheadSourceCharacter(c, written, directive))
             break;
         // A '{', ';' or '}' in a literal ("{", '{', R"x({)x") is part of the text. A '}' in code closes a class or a
         // namespace, and an access label at a line's start opens the class's next part: no declaration goes on over
         // either.
         const bool closing = c == '{' || c == ';' || c == '}';
         const bool literal = closing && !InCodeAtCursor();
-        if ((closing && !literal) || c == '#')
+        if ((closing && !literal) || directive)
             return true;
         if (labelsEnd && lineStart && beginsWithAccessLabel(Unread()) && InCodeAtCursor())
             return true;

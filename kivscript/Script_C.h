@@ -153,7 +153,7 @@ private:
 
     bool BufferRawLine();
     bool ReadSourceText(CKiv::STRING& out, char& c, const CKiv::STRING& className, bool labelsEnd);
-    bool ReadAheadSourceCharacter(char& c, WrittenText& written);
+    bool ReadAheadSourceCharacter(char& c, WrittenText& written, bool& directive);
     std::size_t WrittenIndex(std::size_t index) const;
     void JudgeWrittenLine(WrittenText& written) const;
     /// What a macro without parameters expands to, or nothing for a name that is none.

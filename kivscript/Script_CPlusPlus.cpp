@@ -3,6 +3,7 @@
 #include "kivscript/Script_CPlusPlus.h"
 
 #include "kivcore/character.h"
+#include "kivscript/CodeState.h"
 #include "kivscript/TextView.h"
 
 #include <utility>
@@ -120,17 +121,19 @@ bool Script_CPlusPlus::ProcessNext() {
     char c = '\0';
     if (!ReadAheadScript_Character_NoDefines(c))
         return false;
-    if (c == '#') {
+    if (c == '#' && CodeAtTextStart().InCode()) {
         // What a directive leaves on its line, such as the message of an "#error", is no declaration.
         if (ProcessDirective() && !AtEOL())
-            CutAt(GetIndex());
+            DropRestOfLine();
         return true;
     }
     // The line may have expanded to nothing; the next one could be a directive and must not be buffered here.
     if (AtEOL() || SkipEnclosedComment())
         return true;
-    if (skipping_code())
-        return SkipScriptLine();
+    if (skipping_code()) {
+        DropRestOfLine();
+        return true;
+    }
     if (ProcessSeparator() || ProcessAccessLabel())
         return true;
 

@@ -54,6 +54,8 @@ const std::string MemberTemplates =
     "  template <typename T> T cast() const;\n  template <int N = sizeof(int)> struct Slot;\n};";
 const std::string LabelsAfterCalls = "class Model {\n    DECLARE_META(Model, Base)\n  public:\n    Model();\n"
                                      "    int rows();\n};\nclass Q {\n  Q_OBJECT\nprotected :\n  void f();\n};";
+const std::string HashLinesInComments = "class D {\npublic:\n  long f(long a /* was:\n#define long short\n */);\n"
+                                        "  long g(long b /* old:\n#ifdef NEVER\n */);\n  long h();\n};";
 
 struct Case {
     char const* what;
@@ -221,6 +223,14 @@ TEST(DeclarationCases, ReadsWhatHeadersWrite) {
          {"C: h"}},
         {"member templates declared with ';'", MemberTemplates, {"Bar: Bar pick assign make castc"}},
         {"access labels after macro calls without ';'", LabelsAfterCalls, {"Model: Model rows", "Q: f"}},
+        {"comments opened on directives' lines",
+         "class C {\npublic:\n#if 0\n  int x();\n#else /* not A:\n   the fallback */\n  int y();\n#endif /* e\n"
+         "   more */\n  int z();\n#undef Q /* u\n   words */\n  int u();\n};",
+         {"C: y z u"}},
+        {"a comment opened in a branch not taken, which holds its '#endif'",
+         "class C {\npublic:\n#if 0\n  int a; /* open\n#endif */\n  int x();\n#endif\n  int y();\n};",
+         {"C: y"}},
+        {"lines beginning with '#' in comments inside declarations", HashLinesInComments, {"D: f g h"}},
         {"a brace and a semicolon in default arguments",
          "class C {\n void h(const char* s = \"{\");\n void i(char c = ';', const char* t = \";{\");\n void j();\n};",
          {"C: h i j"}},
@@ -248,6 +258,9 @@ TEST(DeclarationCases, GivesEachMemberItsAccessAndReturnType) {
         {"access labels after macro calls without ';'",
          LabelsAfterCalls,
          {"public  Model", "public int rows", "protected void f"}},
+        {"lines beginning with '#' in comments inside declarations",
+         HashLinesInComments,
+         {"public long f", "public long g", "public long h"}},
     };
     for (const auto& [what, text, members] : cases)
         EXPECT_EQ(Header(text).members(), members) << what << ":\n" << text;
