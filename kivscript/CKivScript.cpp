@@ -140,6 +140,19 @@ void Script::DropRestOfLine() {
     m_p_code->scanned = 0;
 }
 
+std::shared_ptr<const CodeReading> Script::CodeAtLineEnd() {
+    FollowCodeTo(GetLength());
+    return std::make_shared<const CodeReading>(*m_p_code);
+}
+
+void Script::ResumeCodeAtLineEnd(const CodeReading& code) {
+    *m_p_code = code;
+    m_p_code->lineStart = m_p_code->cursor;
+    m_p_code->scanned = GetIndex();
+    m_b_withinEnclosedComment = code.cursor.InEnclosedComment();
+    m_b_withinQuote = false;
+}
+
 /// The buffered text is about to give way to the next line.
 void Script::SettleCodeAtLineEnd() {
     FollowCodeTo(GetLength());

@@ -163,6 +163,10 @@ protected:
     /// Drops the rest of the buffered line, as `SkipScriptLine` does, but an enclosed comment that opens in the dropped
     /// text still goes on into the next lines, as the source has it.
     void DropRestOfLine();
+    /// Where the buffered line, read to its end, leaves comments and literals; `ResumeCodeAtLineEnd` takes that up
+    /// again once another source has been read in between.
+    std::shared_ptr<const CodeReading> CodeAtLineEnd();
+    void ResumeCodeAtLineEnd(const CodeReading& code);
 
 private:
     bool ReadCleanLine(CKiv::STRING& line, bool joining);

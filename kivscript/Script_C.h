@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -149,6 +150,8 @@ private:
     struct SourceSettings {
         unsigned bytesPerCharacter;
         CKiv::STRING workingFolder;
+        /// An enclosed comment that its include directive's line opened goes on after the include file.
+        std::shared_ptr<const CodeReading> code;
     };
 
     bool BufferRawLine();

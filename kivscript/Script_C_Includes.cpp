@@ -3,6 +3,7 @@
 #include "kivscript/Script_C.h"
 
 #include "kivcore/CKiv_StreamSource.h"
+#include "kivscript/CodeState.h"
 #include "kivscript/TextView.h"
 
 #include <algorithm>
@@ -125,7 +126,7 @@ void Script_C::PushSource(CKiv::StreamSource* source) {
     CKiv::StreamSource* outer = m_pSource.release();
     m_sourceStack.Add(&outer);
     m_lineCountStack.Add(&m_u_lineCount);
-    m_settingsStack.push_back({GetBytesPerCharacter(), m_cs_workingFolder});
+    m_settingsStack.push_back({GetBytesPerCharacter(), m_cs_workingFolder, CodeAtLineEnd()});
 
     m_pSource.reset(source);
     m_u_lineCount = 0;
@@ -154,12 +155,13 @@ void Script_C::RestoreOuterSource() {
     m_u_lineCount = *m_lineCountStack.GetLast();
     SetBytesPerCharacter(m_settingsStack.back().bytesPerCharacter);
     m_cs_workingFolder = m_settingsStack.back().workingFolder;
+    // The outer source stood at the end of its include directive's line. A comment or quote that the include file
+    // left open must not swallow the rest of it, but one that the directive's line opened goes on.
+    newposition();
+    ResumeCodeAtLineEnd(*m_settingsStack.back().code);
     m_sourceStack.RemoveLast();
     m_lineCountStack.RemoveLast();
     m_settingsStack.pop_back();
-    // The outer source stood on its include directive, outside any comment or quote. One that the include file left
-    // open must not swallow the rest of it.
-    newposition();
 }
 
 } // namespace CKivScript

@@ -252,6 +252,12 @@ TEST_F(Includes, LeaveAnUnclosedCommentOrQuoteBehind) {
     EXPECT_EQ(preprocess(source), "next /* c */|\"never closed|last|");
 }
 
+TEST_F(Includes, KeepTheCommentThatTheirDirectiveOpens) {
+    folder.write("plain.h", "inside");
+    Source source("#include \"plain.h\" /* opens\n  goes on */ after\nnext");
+    EXPECT_EQ(preprocess(source), "inside|after|next|");
+}
+
 TEST_F(Includes, StillOpenAreFreedWithTheReader) {
     struct Watched : CKiv::StreamSource_Memory {
         explicit Watched(std::shared_ptr<int> token) : StreamSource_Memory(STRING("x")), held(std::move(token)) {}
