@@ -249,21 +249,26 @@ bool Script::BufferScript() {
     }
 }
 
-/// `joining`: the line is to be joined to the one before it in C source. After an empty line it is not: it goes back
-/// to the stream unread, and `line` comes back empty.
+/// `joining`: the line is to be joined to the one before it in C source. After an empty line it is not: it is to be
+/// read again, and `line` comes back empty. The stream keeps what it read for that, so the source never goes back.
 bool Script::ReadCleanLine(STRING& line, bool joining) {
     const unsigned linesBefore = m_u_lineCount;
     const bool filledBefore = m_p_code->lineFilledBuffer;
-    // Asking a file where it stands costs a call of the system: only a line that is to be joined may go back.
-    const long long start = joining ? Tell() : 0;
-    if (!ReadLine(line))
+    if (joining)
+        KeepWhatIsRead();
+    const bool read = ReadLine(line);
+    const bool afterEmptyLine = read && m_u_lineCount > linesBefore + (filledBefore ? 2 : 1);
+    if (joining && afterEmptyLine)
+        ReadAgain();
+    else
+        ForgetKept();
+    if (!read)
         return false;
     // The stream leaves empty lines out, and one of them ends the comment, the string or the line that a backslash
     // continued. A line that filled the line buffer has its end read as an empty line of its own.
     m_p_code->lineFilledBuffer = line.GetLength() + 1 == m_u_readChunk;
-    if (m_u_lineCount > linesBefore + (filledBefore ? 2 : 1)) {
+    if (afterEmptyLine) {
         if (joining) {
-            Seek(start, 0, nullptr);
             m_u_lineCount = linesBefore;
             m_p_code->lineFilledBuffer = filledBefore;
             line.Empty();

@@ -3,8 +3,10 @@
 #include "kivcore/CKiv_Exception.h"
 #include "kivscript/TextView.h"
 
+#include <algorithm>
 #include <cstdarg>
 #include <cstdint>
+#include <cstring>
 
 using CKiv::STRING;
 
@@ -34,7 +36,9 @@ Script_Text::Script_Text() : Stream(false) {
     Constructor();
 }
 
-Script_Text::Script_Text(Script_Text& other) : Script_Text(static_cast<Stream&>(other)) {
+// The width is the other's: telling it again would take bytes from a source that the two share.
+Script_Text::Script_Text(Script_Text& other) : Stream(other, false) {
+    m_p_readBuffer = std::make_unique<unsigned char[]>(BufferSize);
     SetBytesPerCharacter(other.GetBytesPerCharacter());
 }
 
@@ -69,7 +73,11 @@ bool Script_Text::Rewind() {
 }
 
 long long Script_Text::Tell() {
-    return Stream::Tell() - static_cast<long long>(m_u_readSize - m_u_readPos) * m_u_bytesPerCharacter;
+    const long long position = Stream::Tell();
+    if (position < 0)
+        return position;
+    const long long unread = m_u_readSize - m_u_readPos + (m_again.size() - m_againPos);
+    return position - m_u_aheadCount - unread * m_u_bytesPerCharacter;
 }
 
 bool Script_Text::OnAttach() {
@@ -80,6 +88,38 @@ bool Script_Text::OnAttach() {
     return true;
 }
 
+void Script_Text::KeepWhatIsRead() {
+    m_kept.clear();
+    m_b_keeping = true;
+}
+
+void Script_Text::ReadAgain() {
+    m_again = m_kept + m_again.substr(m_againPos);
+    m_againPos = 0;
+    ForgetKept();
+}
+
+void Script_Text::ForgetKept() {
+    m_b_keeping = false;
+    m_kept.clear();
+}
+
+Script_Text::UnreadText Script_Text::TakeUnread() {
+    UnreadText unread;
+    unread.characters = m_again.substr(m_againPos);
+    unread.characters.append(reinterpret_cast<char*>(m_p_readBuffer.get()) + m_u_readPos, m_u_readSize - m_u_readPos);
+    unread.bytes.assign(reinterpret_cast<char*>(m_ahead), m_u_aheadCount);
+    EmptyBuffer();
+    return unread;
+}
+
+void Script_Text::PutBack(UnreadText unread) {
+    EmptyBuffer();
+    m_again = std::move(unread.characters);
+    m_u_aheadCount = static_cast<unsigned>(unread.bytes.size());
+    std::memcpy(m_ahead, unread.bytes.data(), m_u_aheadCount);
+}
+
 bool Script_Text::SkippingLinefeeds() {
     return m_b_skippingLinefeeds;
 }
@@ -87,47 +127,86 @@ bool Script_Text::SkippingLinefeeds() {
 void Script_Text::EmptyBuffer() {
     m_u_readPos = 0;
     m_u_readSize = 0;
+    m_u_aheadCount = 0;
+    m_again.clear();
+    m_againPos = 0;
+    m_kept.clear();
 }
 
 void Script_Text::ClearBuffer() {
     Seek(Tell(), 0, nullptr);
 }
 
+// A source that can seek goes back over the bytes looked at, so that writing, and reading through the plain stream,
+// start where they did. One that can't keeps them ahead of the buffer, to be read as text.
 unsigned Script_Text::DetectBytesPerCharacter() {
+    if (!IsAttached())
+        return 0;
+    const unsigned aheadBefore = m_u_aheadCount;
+    const long long start = Stream::Tell();
+    for (unsigned count = 0; m_u_aheadCount < WidestCharacter; m_u_aheadCount += count) {
+        if (!Read(m_ahead + m_u_aheadCount, WidestCharacter - m_u_aheadCount, &count) || count == 0)
+            break;
+    }
     unsigned char bytes[WidestCharacter];
-    unsigned count = 0;
-    if (!IsAttached() || !ReadAhead(bytes, sizeof bytes, &count) || count != sizeof bytes || bytes[0] == 0)
+    const unsigned count = m_u_aheadCount;
+    std::memcpy(bytes, m_ahead, count);
+    if (aheadBefore == 0 && count > 0 && start >= 0 && Stream::Seek(start, 0, nullptr))
+        m_u_aheadCount = 0;
+    if (count != WidestCharacter || bytes[0] == 0)
         return 0;
     m_u_bytesPerCharacter = bytes[3] != 0 ? 1 : bytes[2] != 0 ? 2 : 4;
     return m_u_bytesPerCharacter;
 }
 
 char Script_Text::NextCharacter(bool consume) {
-    if (m_u_readPos >= m_u_readSize && !RefillBuffer())
-        throw CKiv::Exception(CKiv::Exception::EKIV_EXC_END_OF_FILE);
-    return static_cast<char>(m_p_readBuffer[consume ? m_u_readPos++ : m_u_readPos]);
+    char c = '\0';
+    if (m_againPos < m_again.size()) {
+        c = m_again[m_againPos];
+        if (consume && ++m_againPos == m_again.size()) {
+            m_again.clear();
+            m_againPos = 0;
+        }
+    } else {
+        if (m_u_readPos >= m_u_readSize && !RefillBuffer())
+            throw CKiv::Exception(CKiv::Exception::EKIV_EXC_END_OF_FILE);
+        c = static_cast<char>(m_p_readBuffer[consume ? m_u_readPos++ : m_u_readPos]);
+    }
+    if (consume && m_b_keeping)
+        m_kept += c;
+    return c;
 }
 
 bool Script_Text::RefillBuffer() {
-    EmptyBuffer();
-    unsigned count = 0;
+    m_u_readPos = 0;
+    m_u_readSize = 0;
     if (m_u_bytesPerCharacter == 2 || m_u_bytesPerCharacter == 4)
         m_u_readSize = ReadNarrowed();
-    else if (m_u_bytesPerCharacter == 1 && Read(m_p_readBuffer.get(), BufferSize, &count))
-        m_u_readSize = count;
+    else if (m_u_bytesPerCharacter == 1)
+        m_u_readSize = ReadBytes(m_p_readBuffer.get(), BufferSize);
     return m_u_readSize > 0;
+}
+
+unsigned Script_Text::ReadBytes(unsigned char* bytes, unsigned count) {
+    unsigned taken = std::min(m_u_aheadCount, count);
+    std::memcpy(bytes, m_ahead, taken);
+    m_u_aheadCount -= taken;
+    std::memmove(m_ahead, m_ahead + taken, m_u_aheadCount);
+    unsigned read = 0;
+    if (taken < count && Read(bytes + taken, count - taken, &read))
+        taken += read;
+    return taken;
 }
 
 unsigned Script_Text::ReadNarrowed() {
     const unsigned width = m_u_bytesPerCharacter;
     unsigned char bytes[BufferSize * WidestCharacter];
-    unsigned byteCount = 0;
-    const bool atStart = Stream::Tell() == 0;
-    if (!Read(bytes, BufferSize * width, &byteCount))
-        return 0;
-    // An incomplete character stays in the source, or Tell would no longer land between two characters.
-    if (const unsigned surplus = byteCount % width)
-        Stream::Seek(Stream::Tell() - surplus, 0, nullptr);
+    const bool atStart = Stream::Tell() - m_u_aheadCount == 0;
+    const unsigned byteCount = ReadBytes(bytes, BufferSize * width);
+    // An incomplete character waits ahead of the buffer for the rest of its bytes.
+    const unsigned surplus = byteCount % width;
+    std::memcpy(m_ahead, bytes + byteCount - surplus, surplus);
+    m_u_aheadCount = surplus;
 
     unsigned count = 0;
     for (unsigned offset = 0; offset + width <= byteCount; offset += width) {

@@ -6,6 +6,7 @@
 #include "kivcore/CKiv_String.h"
 
 #include <memory>
+#include <string>
 
 namespace CKivScript {
 
@@ -16,6 +17,10 @@ namespace CKivScript {
 ///
 /// The source runs ahead of the reading by what is buffered. Call `ClearBuffer` before writing to a stream that has
 /// been read from, or before copying it.
+///
+/// Reading needs no source that can go back: the bytes looked at to tell the width, when the source can't seek back
+/// over them, and what is to be read again stay in the stream's own buffers. So a source that can't seek, such as a
+/// pipe, is read whole; only `Seek`, `Rewind` and `ClearBuffer` need one that can.
 class Script_Text : public CKiv::Stream {
 public:
     Script_Text();
@@ -36,12 +41,13 @@ public:
     virtual bool ReadLine(CKiv::STRING& line);
     virtual bool SkippingLinefeeds();
 
-    /// Forgets the buffered characters.
+    /// Forgets the buffered characters, and the bytes read ahead.
     void EmptyBuffer();
-    /// Gives the buffered characters back to the source.
+    /// Gives the buffered characters back to the source. A source that can't seek keeps them buffered.
     void ClearBuffer();
 
-    /// Tells the width from the zero bytes among the next four; 0, with the width left alone, when they don't show it.
+    /// Tells the width from the zero bytes among the four that the source gives next; 0, with the width left alone,
+    /// when they don't show it. The source goes back over them; one that can't leaves them buffered.
     unsigned DetectBytesPerCharacter();
     /// Nothing can be read at a width other than 1, 2 or 4.
     void SetBytesPerCharacter(unsigned width) { m_u_bytesPerCharacter = width; }
@@ -72,6 +78,23 @@ protected:
 
     void Constructor();
 
+    /// From here on the characters read are kept, until `ReadAgain` or `ForgetKept`.
+    void KeepWhatIsRead();
+    /// What was read since `KeepWhatIsRead` comes again before anything else. The line count is left alone.
+    void ReadAgain();
+    void ForgetKept();
+
+    /// What has come from the source but has not yet been read: while another source is read, the text of one that
+    /// can't seek waits here.
+    struct UnreadText {
+        std::string characters;
+        std::string bytes;
+    };
+    /// Takes what is buffered out of the stream, which is then empty.
+    UnreadText TakeUnread();
+    /// Puts text taken with `TakeUnread` back, to be read before whatever the source gives next.
+    void PutBack(UnreadText unread);
+
     /// Lines read up to their end, and lines written with a format.
     unsigned m_u_lineCount = 0;
     unsigned m_u_readChunk = BufferSize;
@@ -81,10 +104,20 @@ protected:
 private:
     /// Fills the buffer from wide text; the number of characters.
     unsigned ReadNarrowed();
+    /// The bytes read ahead first, then the source's; the number of bytes.
+    unsigned ReadBytes(unsigned char* bytes, unsigned count);
 
     std::unique_ptr<unsigned char[]> m_p_readBuffer;
     unsigned m_u_readPos = 0;
     unsigned m_u_readSize = 0;
+    /// Bytes taken from the source ahead of the buffer: those that told the width, or the start of a wide character.
+    unsigned char m_ahead[4] = {};
+    unsigned m_u_aheadCount = 0;
+    /// Characters to be read again, before the buffer.
+    std::string m_again;
+    std::size_t m_againPos = 0;
+    bool m_b_keeping = false;
+    std::string m_kept;
 };
 
 } // namespace CKivScript

@@ -96,6 +96,8 @@ public:
     /// Enters an include file; false, after a syntax error, when it can't be found or opened.
     bool PushSource(const CKiv::Filename& name);
     /// Takes over an open source and reads on from it. Beyond 101 nested sources it ends the process with status -3.
+    /// The source need not seek: one that can't is read front to back, and a source that can't seek may include
+    /// others too.
     void PushSource(CKiv::StreamSource* source);
     /// Goes back to the including source, outside any comment or quote that the include file left open; false when
     /// there is none.
@@ -152,6 +154,8 @@ private:
         CKiv::STRING workingFolder;
         /// An enclosed comment that its include directive's line opened goes on after the include file.
         std::shared_ptr<const CodeReading> code;
+        /// What a source that can't seek had given and was not yet read.
+        UnreadText unread;
     };
 
     bool BufferRawLine();

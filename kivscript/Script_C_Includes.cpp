@@ -120,13 +120,15 @@ void Script_C::PushSource(CKiv::StreamSource* source) {
     if (!source)
         return;
 
+    // A source that can't seek stays ahead of the reading: what it gave and was not yet read waits for its return.
     ClearBuffer();
+    UnreadText unread = TakeUnread();
     if (m_pSource)
         m_pSource->Sleep();
     CKiv::StreamSource* outer = m_pSource.release();
     m_sourceStack.Add(&outer);
     m_lineCountStack.Add(&m_u_lineCount);
-    m_settingsStack.push_back({GetBytesPerCharacter(), m_cs_workingFolder, CodeAtLineEnd()});
+    m_settingsStack.push_back({GetBytesPerCharacter(), m_cs_workingFolder, CodeAtLineEnd(), std::move(unread)});
 
     m_pSource.reset(source);
     m_u_lineCount = 0;
@@ -154,6 +156,7 @@ void Script_C::RestoreOuterSource() {
     m_pSource.reset(*m_sourceStack.GetLast());
     m_u_lineCount = *m_lineCountStack.GetLast();
     SetBytesPerCharacter(m_settingsStack.back().bytesPerCharacter);
+    PutBack(std::move(m_settingsStack.back().unread));
     m_cs_workingFolder = m_settingsStack.back().workingFolder;
     // The outer source stood at the end of its include directive's line. A comment or quote that the include file
     // left open must not swallow the rest of it, but one that the directive's line opened goes on.

@@ -8,7 +8,8 @@ using namespace CKivScript;
 namespace {
 
 struct Header : Reading<Script_CPlusPlus> {
-    explicit Header(std::string text) : Reading(std::move(text), "", "", "") {
+    template <class Text>
+    explicit Header(Text text) : Reading(std::move(text), "", "", "") {
         ShowErrors(false, false);
         LoadSources_Local();
     }
@@ -234,11 +235,17 @@ TEST(DeclarationCases, ReadsWhatHeadersWrite) {
         {"a brace and a semicolon in default arguments",
          "class C {\n void h(const char* s = \"{\");\n void i(char c = ';', const char* t = \";{\");\n void j();\n};",
          {"C: h i j"}},
+        // An empty line ends what a backslash continued, and the line after it is read again on its own.
+        {"a backslash before an empty line in a declaration",
+         "class C {\n  void a(int x = 1 \\\n\n  );\n  void b();\n};",
+         {"C: a b"}},
     };
     for (const auto& [what, text, classes] : cases) {
         const Header header(text);
         EXPECT_EQ(header.found(), classes) << what << ":\n" << text;
         EXPECT_EQ(header.depth(), 0u) << what;
+        // A source that cannot go back must give the same.
+        EXPECT_EQ(Header(OneWay{text}).found(), classes) << what << ", read once:\n" << text;
     }
 }
 

@@ -9,7 +9,8 @@ using testing::HasSubstr;
 namespace {
 
 struct Source : Reading<Script_C> {
-    explicit Source(std::string text, const STRING& defines = "", const STRING& paths = "", const STRING& ignore = "")
+    template <class Text>
+    explicit Source(Text text, const STRING& defines = "", const STRING& paths = "", const STRING& ignore = "")
         : Reading(std::move(text), paths, ignore, defines) {
         ShowErrors(true, false);
     }
@@ -224,12 +225,31 @@ TEST_F(Includes, MayFollowTheDirectiveDirectlyAndMayBeAbsolute) {
 TEST_F(Includes, OfATextInMemoryAreSoughtInTheCurrentFolder) {
     folder.write("sub/first.h", "first // not cached");
     folder.write("my file.h", std::string("w\0i\0d\0e\0", 8));
-    Source source("#include \"sub/first.h\"\n#include NAME\n#include <b.h>\nend // cached", "NAME=<my file.h>", "",
-                  "a.h;b.h");
-    EXPECT_EQ(printed([&] { EXPECT_EQ(preprocess(source), "first |wide|end |"); }), "");
-    STRING comments;
-    source.GetCommentCache(comments);
-    EXPECT_EQ(str(comments), "// cached\n");
+    const std::string text = "#include \"sub/first.h\"\n#include NAME\n#include <b.h>\nend // cached";
+    // A source that cannot go back keeps what it has buffered while the include files are read.
+    for (const bool once : {false, true}) {
+        const auto source = once ? std::make_unique<Source>(OneWay{text}, "NAME=<my file.h>", "", "a.h;b.h")
+                                 : std::make_unique<Source>(text, "NAME=<my file.h>", "", "a.h;b.h");
+        EXPECT_EQ(printed([&] { EXPECT_EQ(preprocess(*source), "first |wide|end |") << once; }), "");
+        STRING comments;
+        source->GetCommentCache(comments);
+        EXPECT_EQ(str(comments), "// cached\n");
+    }
+}
+
+TEST_F(Includes, OfASourceThatCannotGoBackLoseNothingOfIt) {
+    folder.write("a.h", "in-a");
+    folder.write("wide.h", std::string("w\0i\0d\0e\0", 8));
+    const std::string pushed = "first\n#include \"a.h\"\n#define X 1 \\\n\nsecond X\n#include \"wide.h\"\nlast";
+    Source source("outer");
+    source.PushSource(new OneWaySource(pushed));
+    EXPECT_EQ(preprocess(source), "first|in-a|second 1|wide|last|outer|");
+    Source wide("outer");
+    std::string widened;
+    for (const char c : pushed)
+        widened += std::string{c, '\0'};
+    wide.PushSource(new OneWaySource(widened));
+    EXPECT_EQ(preprocess(wide), "first|in-a|second 1|wide|last|outer|");
 }
 
 TEST_F(Includes, ThatFailAreReportedAndReadingGoesOn) {

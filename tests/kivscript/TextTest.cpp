@@ -51,6 +51,11 @@ TEST(Text, ReadsAndCountsLines) {
         text.m_b_skippingLinefeeds = true;
         EXPECT_EQ(lines(text), each.skipped);
         EXPECT_EQ(text.m_u_lineCount, each.count);
+
+        // The width is told from the first bytes, which a source that cannot go back gives only once.
+        Text once(OneWay{each.input});
+        EXPECT_EQ(lines(once), each.kept) << "read once";
+        EXPECT_EQ(once.m_u_lineCount, each.count);
     }
 }
 
@@ -75,20 +80,28 @@ TEST(Text, AttachingAnotherSourceDropsWhatWasBuffered) {
 }
 
 TEST(Text, WideTextIsNarrowedAndCannotBeWritten) {
-    for (const unsigned width : {2u, 4u}) {
-        // Only the first character can be a byte order mark, not the first of the second refill.
-        Text text(widened(U"\uFEFFa\u00E9\u20AC\n" + std::u32string(4091, '\n') + U"\uFEFFend", width) + "\x01");
-        text.m_b_skippingLinefeeds = true;
-        EXPECT_EQ(text.GetBytesPerCharacter(), width);
-        STRING line;
-        text.ReadLine(line);
-        EXPECT_EQ(str(line), "a\xE9?");
-        EXPECT_EQ(text.Tell(), 5 * width);
-        EXPECT_EQ(Script_Text(static_cast<Script_Text&>(text)).GetBytesPerCharacter(), width);
-        EXPECT_EQ(lines(text), Texts{"?end"});
+    for (const bool once : {false, true}) {
+        for (const unsigned width : {2u, 4u}) {
+            SCOPED_TRACE(once ? "read once" : "in memory");
+            // Only the first character can be a byte order mark, not the first of the second refill. The source read
+            // once gives its bytes in pieces that cut characters in two.
+            const std::string input =
+                widened(U"\uFEFFa\u00E9\u20AC\n" + std::u32string(4091, '\n') + U"\uFEFFend", width) + "\x01";
+            const auto text = once ? std::make_unique<Text>(OneWay{input}) : std::make_unique<Text>(input);
+            text->m_b_skippingLinefeeds = true;
+            EXPECT_EQ(text->GetBytesPerCharacter(), width);
+            STRING line;
+            text->ReadLine(line);
+            EXPECT_EQ(str(line), "a\xE9?");
+            EXPECT_EQ(text->Tell(), 5 * width);
+            // A copy takes the width over, and reads nothing of what the other has yet to read.
+            EXPECT_EQ(Script_Text(static_cast<Script_Text&>(*text)).GetBytesPerCharacter(), width);
+            EXPECT_EQ(lines(*text), Texts{"?end"});
+            EXPECT_EQ(text->Tell(), static_cast<long long>(input.size()) - 1);
 
-        text.Rewind();
-        EXPECT_FALSE(text.Write("x"));
+            text->Rewind();
+            EXPECT_FALSE(text->Write("x"));
+        }
     }
 }
 
