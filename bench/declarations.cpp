@@ -1,6 +1,10 @@
 // Reading long declaration texts that directives or closing braces break up, against the same texts with comment
 // lines in their place. Each should take time in proportion to its length, and no more than a few times as long as
 // its counterpart: the reader judges a text as it comes in and never walks it again.
+//
+// Reading many classes, or many members of one class, each of a name of its own, against the same lines as comments.
+// Each should take time in proportion to the count: classes and functions are found by name at the same cost at any
+// size.
 
 #include "kivscript/Script_CPlusPlus.h"
 
@@ -32,8 +36,25 @@ std::string text(const Shape& shape, char const* between, long count) {
     return text + shape.tail;
 }
 
-void readDeclarations(benchmark::State& state, const Shape& shape, char const* between) {
-    std::string bytes = text(shape, between, state.range(0));
+/// Lines that differ by a number: `before`, the number, `after`.
+struct Numbered {
+    char const* head;
+    char const* before;
+    char const* after;
+    char const* tail;
+};
+
+constexpr Numbered Classes{"", "class C", " { public: int f(); };\n", ""};
+constexpr Numbered Members{"class C {\npublic:\n", "  int f", "();\n", "};\n"};
+
+std::string numbered(const Numbered& shape, char const* lead, long count) {
+    std::string text = shape.head;
+    for (long line = 0; line < count; ++line)
+        text.append(lead).append(shape.before).append(std::to_string(line)).append(shape.after);
+    return text + shape.tail;
+}
+
+void read(benchmark::State& state, std::string bytes) {
     for (auto _ : state) {
         CKiv::Stream stream(false);
         stream.AttachMemory(bytes.data(), bytes.size());
@@ -42,6 +63,14 @@ void readDeclarations(benchmark::State& state, const Shape& shape, char const* b
         reader.LoadSources_Local();
     }
     state.SetComplexityN(state.range(0));
+}
+
+void readDeclarations(benchmark::State& state, const Shape& shape, char const* between) {
+    read(state, text(shape, between, state.range(0)));
+}
+
+void readNumbered(benchmark::State& state, const Numbered& shape, char const* lead) {
+    read(state, numbered(shape, lead, state.range(0)));
 }
 
 void lines(benchmark::internal::Benchmark* benchmark) {
@@ -55,6 +84,10 @@ BENCHMARK_CAPTURE(readDeclarations, openListWithDirectives, OpenList, Directives
 BENCHMARK_CAPTURE(readDeclarations, openListWithComments, OpenList, Comments)->Apply(lines);
 BENCHMARK_CAPTURE(readDeclarations, parametersWithDirectives, Parameters, Directives)->Apply(lines);
 BENCHMARK_CAPTURE(readDeclarations, parametersWithComments, Parameters, Comments)->Apply(lines);
+BENCHMARK_CAPTURE(readNumbered, classes, Classes, "")->Apply(lines);
+BENCHMARK_CAPTURE(readNumbered, classesAsComments, Classes, "// ")->Apply(lines);
+BENCHMARK_CAPTURE(readNumbered, members, Members, "")->Apply(lines);
+BENCHMARK_CAPTURE(readNumbered, membersAsComments, Members, "// ")->Apply(lines);
 
 } // namespace
 

@@ -185,7 +185,8 @@ CPlusPlus_ClassDefinition::CPlusPlus_ClassDefinition(CPlusPlus_ClassDefinition* 
 CPlusPlus_ClassDefinition::~CPlusPlus_ClassDefinition() = default;
 
 CPlusPlus_FunctionDefinition* CPlusPlus_ClassDefinition::FunctionExists(const CPlusPlus_FunctionDefinition& function) {
-    return m_Functions.GetAt(static_cast<int>(m_Functions.Find(function)));
+    return m_functionIndex.Find(m_Functions, function.m_cs_FunctionName,
+                                [&](const CPlusPlus_FunctionDefinition& stored) { return stored == function; });
 }
 
 void CPlusPlus_ClassDefinition::SetFromClassDef(const STRING& text) {

@@ -2,6 +2,7 @@
 
 #include "kivcore/CKiv_Array.h"
 #include "kivcore/CKiv_String.h"
+#include "kivscript/NameIndex.h"
 
 // What the C++ declaration reader records. Wherever these classes look for a keyword, a leading part of it will do:
 // "con" counts as "const".
@@ -110,7 +111,7 @@ public:
     CPlusPlus_ClassDefinition& operator=(const CPlusPlus_ClassDefinition&) = default;
     virtual ~CPlusPlus_ClassDefinition();
 
-    /// The first stored function that equals this one, or null.
+    /// The first stored function that equals this one, or null. It looks the name up in an index of `m_Functions`.
     CPlusPlus_FunctionDefinition* FunctionExists(const CPlusPlus_FunctionDefinition& function);
     /// Takes the name, and the base list if there is one, from a text such as "class Foo : public Bar".
     void SetFromClassDef(const CKiv::STRING& text);
@@ -126,9 +127,17 @@ public:
     /// The text of the data members and nested types.
     CKiv::STRING m_cs_members;
     E_CPLUSPLUS_SCOPE m_e_defaultScope = E_SCOPE_PRIVATE;
+    /// A caller may add, remove and replace functions through the array's own operations, and change a function's
+    /// constness and parameters in place. To rename one, remove it and add it anew: a name changed in place is no
+    /// longer found by its old name, but may not be found by its new one until a function is removed, the array is
+    /// emptied or assigned, or the old name is looked up.
     CKiv::Array<CPlusPlus_FunctionDefinition> m_Functions;
     /// The declaration reader leaves this empty.
     CKiv::Array<CPlusPlus_VariableDefinition> m_Variables;
+
+private:
+    /// Not copied with the class: each copy indexes its own functions.
+    NameIndex<CPlusPlus_FunctionDefinition, &CPlusPlus_FunctionDefinition::m_cs_FunctionName> m_functionIndex;
 };
 
 } // namespace CKivScript

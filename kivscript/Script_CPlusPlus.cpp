@@ -107,6 +107,7 @@ bool Script_CPlusPlus::LoadSources_Local() {
     m_classStack.Empty();
     m_cs_currentClass.Empty();
     m_p_classes = std::make_unique<ClassList>();
+    m_classIndex.Forget();
     m_b_loading = true;
     SkipIncludedClassdefs(false);
 
@@ -262,12 +263,7 @@ bool Script_CPlusPlus::Process_Class_Declaration(const STRING& text) {
 CPlusPlus_ClassDefinition* Script_CPlusPlus::LocateClass(const STRING& name) {
     if (name.IsEmpty() || !m_p_classes)
         return nullptr;
-    unsigned long cursor = m_p_classes->StartIteration();
-    while (CPlusPlus_ClassDefinition* cls = m_p_classes->GetNext(cursor)) {
-        if (cls->m_cs_ClassName == name)
-            return cls;
-    }
-    return nullptr;
+    return m_classIndex.Find(*m_p_classes, name, [](const CPlusPlus_ClassDefinition&) { return true; });
 }
 
 CPlusPlus_ClassDefinition* Script_CPlusPlus::AddClass(const STRING& text, bool nameOnly) {

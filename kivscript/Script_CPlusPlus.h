@@ -35,7 +35,7 @@ public:
     bool ProcessNext();
     /// The classes in the order in which they were met; null before anything was read.
     const ClassList* GetClasses() const { return m_p_classes.get(); }
-    /// Null for an unknown name.
+    /// The first class of that name; null for an unknown name. It looks the name up in an index of the class list.
     CPlusPlus_ClassDefinition* LocateClass(const CKiv::STRING& name);
 
     /// For a caller who drives `ProcessNext`: whether to leave out what include files declare.
@@ -72,6 +72,12 @@ protected:
     bool m_b_skipIncludedClassdefs = false;
     /// Whether new classes may be made.
     bool m_b_loading = true;
+    /// A derived reader may add, remove and replace classes through the array's own operations, and change a class in
+    /// place but for its name. To rename one, remove it and add it anew: a name changed in place is no longer found
+    /// by its old name, but may not be found by its new one until a class is removed, the list is emptied or
+    /// assigned, or the old name is looked up. The index knows the list by its address and change count: so that a list
+    /// put in its place is not taken for one that stood at that address before, make the new one while the list last
+    /// looked up in still stands (`m_p_classes = std::make_unique<ClassList>()`).
     std::unique_ptr<ClassList> m_p_classes;
 
 private:
@@ -83,6 +89,10 @@ private:
     bool SkipBlock();
     void AppendMemberText(const CKiv::STRING& text);
     void RecordFunction(CPlusPlus_FunctionDefinition& function);
+
+    /// Where the classes of `m_p_classes` stand by name. A slot without a class ends the list, as the walk of the list
+    /// with `GetNext` ends there.
+    NameIndex<CPlusPlus_ClassDefinition, &CPlusPlus_ClassDefinition::m_cs_ClassName, true> m_classIndex;
 };
 
 } // namespace CKivScript

@@ -3,6 +3,9 @@
 #include "kivscript/Script_CPlusPlus.h"
 #include "tests/kivscript/Reading.h"
 
+#include <functional>
+#include <memory>
+
 using namespace CKivScript;
 
 namespace {
@@ -232,6 +235,15 @@ TEST(DeclarationCases, ReadsWhatHeadersWrite) {
          "class C {\npublic:\n#if 0\n  int a; /* open\n#endif */\n  int x();\n#endif\n  int y();\n};",
          {"C: y"}},
         {"lines beginning with '#' in comments inside declarations", HashLinesInComments, {"D: f g h"}},
+        // Classes and functions found again by name.
+        {"classes met again, and named by their functions before they are declared",
+         "void B::g() {}\nclass A {\npublic:\n  int f();\n};\nclass B {\npublic:\n  int h();\n};\nvoid A::k() {}\n"
+         "class A {\npublic:\n  int m();\n  int f();\n};",
+         {"B: g h", "A: f k m"}},
+        {"functions of one name that differ by constness or parameter types, some declared twice",
+         "class A {\npublic:\n  int f();\n  int f()const;\n  int f(int a);\n  int f(X::T t);\n  int f(long a);\n"
+         "  int f(int b);\n  int f(T u);\n  int f()const;\n};\nint A::f(long b) { return 1; }",
+         {"A: f fc f f f"}},
         {"a brace and a semicolon in default arguments",
          "class C {\n void h(const char* s = \"{\");\n void i(char c = ';', const char* t = \";{\");\n void j();\n};",
          {"C: h i j"}},
@@ -279,6 +291,104 @@ TEST(DeclarationCases, KeepsALiteralInADefaultArgumentWhole) {
     ASSERT_NE(cls, nullptr);
     ASSERT_EQ(cls->m_Functions.GetCount(), 1u);
     EXPECT_EQ(str(cls->m_Functions[0]->m_cs_parameters), "const char* s = \"{ ;\", char c = '{'");
+}
+
+/// A reader whose class list is changed as a derived reader may change it.
+struct EditedClasses : Header {
+    using Header::Header;
+
+    ClassList& list() { return *m_p_classes; }
+    void add(char const* name) {
+        CPlusPlus_ClassDefinition cls;
+        cls.m_cs_ClassName = name;
+        m_p_classes->Add(&cls);
+    }
+    /// Made while the old list still stands, as a list put in its place must be.
+    void newList(std::initializer_list<char const*> names) {
+        m_p_classes = std::make_unique<ClassList>();
+        for (char const* name : names)
+            add(name);
+    }
+
+    /// Where `LocateClass` finds a class in the list; -1 for none. A class from anywhere else fails.
+    std::int64_t foundAt(char const* name) {
+        const CPlusPlus_ClassDefinition* found = LocateClass(name);
+        for (unsigned index = 0; found && index < list().GetCount(); ++index) {
+            if (list()[index] == found)
+                return index;
+        }
+        EXPECT_EQ(found, nullptr) << "found outside the list";
+        return -1;
+    }
+    /// Where a walk of the list finds it: the first of that name before any slot without a class.
+    std::int64_t walkedTo(char const* name) {
+        for (unsigned long cursor = 0; const CPlusPlus_ClassDefinition* cls = list().GetNext(cursor);) {
+            if (cls->m_cs_ClassName == CKiv::STRING(name))
+                return cursor - 1;
+        }
+        return -1;
+    }
+};
+
+TEST(DeclarationCases, FindsTheFirstClassOfANameAfterEachChangeToTheList) {
+    EditedClasses reader("class A {};\nclass B {};\nclass C {};");
+    Script_CPlusPlus::ClassList other;
+    // A name that comes in first, so that an index which missed it is not set right by the lookups of the others.
+    char const* const names[] = {"D", "A", "B", "C", "E"};
+    const std::pair<char const*, std::function<void()>> steps[] = {
+        {"as read", [] {}},
+        {"a second A, and a D",
+         [&] {
+             reader.add("A");
+             reader.add("D");
+         }},
+        {"the first removed", [&] { reader.list().RemoveAt(0); }},
+        {"one removed and one appended",
+         [&] {
+             reader.list().RemoveAt(0);
+             reader.add("E");
+         }},
+        {"emptied and filled anew",
+         [&] {
+             reader.list().Empty();
+             reader.add("B");
+             reader.add("B");
+             other = reader.list();
+         }},
+        {"assigned as many classes",
+         [&] {
+             other.GetAt(0)->m_cs_ClassName = "D";
+             reader.list() = other;
+         }},
+        {"a new list",
+         [&] {
+             reader.newList({"A", "B"});
+         }},
+        {"a new list of as many classes",
+         [&] {
+             reader.newList({"C", "D"});
+         }},
+        {"a slot without a class, then one",
+         [&] {
+             reader.list().Add();
+             reader.add("E");
+         }},
+    };
+    for (const auto& [what, step] : steps) {
+        step();
+        for (char const* name : names)
+            EXPECT_EQ(reader.foundAt(name), reader.walkedTo(name)) << what << ": " << name;
+    }
+}
+
+TEST(DeclarationCases, AClassRenamedInPlaceIsNoLongerFoundByItsOldName) {
+    EditedClasses reader("class A {};\nclass B {};\nclass C {};");
+    ASSERT_EQ(reader.foundAt("B"), 1);
+    reader.list()[1]->m_cs_ClassName = "Z";
+    EXPECT_EQ(reader.foundAt("B"), -1);
+    // Looking up the old name has built the index afresh.
+    EXPECT_EQ(reader.foundAt("Z"), 1);
+    EXPECT_EQ(reader.foundAt("C"), 2);
 }
 
 TEST(DeclarationCases, FollowsAStringIntoItsContinuedLine) {

@@ -1,6 +1,9 @@
 #include "kivscript/CPlusPlus_FunctionDefinition.h"
 #include "tests/kivscript/Reading.h"
 
+#include <functional>
+#include <memory>
+
 using CKiv::STRING;
 using namespace CKivScript;
 
@@ -11,6 +14,24 @@ CPlusPlus_FunctionDefinition function(char const* name, char const* parameters) 
     definition.m_cs_FunctionName = name;
     definition.SetArgumentsFromString(parameters);
     return definition;
+}
+
+CPlusPlus_FunctionDefinition constant(CPlusPlus_FunctionDefinition definition) {
+    definition.m_b_const = true;
+    return definition;
+}
+
+/// Where `FunctionExists` finds a function among the class's own, or -1 for none. A function from anywhere else fails.
+std::int64_t foundAt(CPlusPlus_ClassDefinition& cls, const CPlusPlus_FunctionDefinition& probe) {
+    const CPlusPlus_FunctionDefinition* found = cls.FunctionExists(probe);
+    if (!found)
+        return -1;
+    for (unsigned index = 0; index < cls.m_Functions.GetCount(); ++index) {
+        if (cls.m_Functions[index] == found)
+            return index;
+    }
+    ADD_FAILURE() << "found outside the class's functions";
+    return -2;
 }
 
 TEST(DeclarationModel, NamesGiveTheirLastComponents) {
@@ -65,6 +86,104 @@ TEST(DeclarationModel, FunctionsAreEqualByNameConstnessAndTypes) {
     EXPECT_FALSE(get == function("GetAll", "int a, A::T x"));
     get.m_b_const = true;
     EXPECT_FALSE(get == function("Get", "int a, A::T x"));
+}
+
+// Functions of one name that differ by constness or parameter types, after each change that a caller may make to
+// the array, all found where a walk of the array finds them.
+TEST(DeclarationModel, FindsTheFirstEqualFunctionAfterEachChange) {
+    // A name that comes in first, so that an index which missed it is not set right by the lookups of the others.
+    const CPlusPlus_FunctionDefinition probes[] = {
+        function("F", ""),       function("f", ""),       constant(function("f", "")),
+        function("f", "int a"),  function("f", "long a"), function("f", "T t"),
+        function("f", "B::T t"), function("g", "int a"),  function("f", "int, int")};
+    CPlusPlus_ClassDefinition cls;
+    const auto add = [&](std::initializer_list<CPlusPlus_FunctionDefinition> functions) {
+        for (const CPlusPlus_FunctionDefinition& added : functions)
+            cls.m_Functions.Add(&added);
+    };
+    CPlusPlus_ClassDefinition other;
+    other.m_Functions.Add(&probes[0]);
+    other.m_Functions.Add(&probes[3]);
+    const std::pair<char const*, std::function<void()>> steps[] = {
+        {"none", [] {}},
+        {"overloads",
+         [&] {
+             add({function("f", "long a"), constant(function("f", "")), function("f", "A::T x"), function("f", ""),
+                  function("g", "int a")});
+         }},
+        {"a second of each",
+         [&] {
+             add({function("f", ""), function("f", "long b"), function("f", "C::A::T y")});
+         }},
+        {"the first removed", [&] { cls.m_Functions.RemoveAt(0); }},
+        {"one removed and one appended",
+         [&] {
+             cls.m_Functions.RemoveAt(2);
+             add({function("F", "")});
+         }},
+        {"constness changed in place", [&] { cls.m_Functions[0]->m_b_const = false; }},
+        {"parameters changed in place",
+         [&] {
+             cls.m_Functions[1]->m_Parameters.Empty();
+             cls.m_Functions[1]->SetArgumentsFromString("int a");
+         }},
+        {"a slot without a function, then one",
+         [&] {
+             cls.m_Functions.Add();
+             add({function("f", "int a")});
+         }},
+        {"emptied and filled anew",
+         [&] {
+             cls.m_Functions.Empty();
+             add({function("g", "int a"), function("f", "int a")});
+         }},
+        {"assigned as many functions", [&] { cls.m_Functions = other.m_Functions; }},
+    };
+    for (const auto& [what, step] : steps) {
+        step();
+        for (const CPlusPlus_FunctionDefinition& probe : probes)
+            EXPECT_EQ(foundAt(cls, probe), cls.m_Functions.Find(probe))
+                << what << ": " << str(probe.m_cs_FunctionName) << "(" << str(probe.m_cs_parameters) << ")"
+                << (probe.m_b_const ? " const" : "");
+    }
+}
+
+TEST(DeclarationModel, AFunctionRenamedInPlaceIsNoLongerFoundByItsOldName) {
+    CPlusPlus_ClassDefinition cls;
+    for (char const* name : {"f", "g", "f"}) {
+        const auto added = function(name, "int a");
+        cls.m_Functions.Add(&added);
+    }
+    EXPECT_EQ(foundAt(cls, function("f", "int a")), 0);
+    cls.m_Functions[0]->m_cs_FunctionName = "h";
+    EXPECT_EQ(foundAt(cls, function("f", "int a")), 2);
+    // Looking up the old name has built the index afresh.
+    EXPECT_EQ(foundAt(cls, function("h", "int a")), 0);
+    cls.m_Functions[1]->m_cs_FunctionName = "f";
+    cls.m_Functions.RemoveAt(2);
+    EXPECT_EQ(foundAt(cls, function("f", "int a")), 1);
+    EXPECT_EQ(foundAt(cls, function("g", "int a")), -1);
+}
+
+TEST(DeclarationModel, ACopiedClassFindsItsOwnFunctions) {
+    auto original = std::make_unique<CPlusPlus_ClassDefinition>();
+    for (char const* name : {"f", "g"}) {
+        const auto added = function(name, "int a");
+        original->m_Functions.Add(&added);
+    }
+    ASSERT_EQ(foundAt(*original, function("g", "int a")), 1);
+    CPlusPlus_ClassDefinition copy(*original);
+    CPlusPlus_ClassDefinition fromPointer(original.get());
+    CPlusPlus_ClassDefinition assigned;
+    assigned.m_Functions.Add(&*original->m_Functions[1]);
+    ASSERT_EQ(foundAt(assigned, function("g", "int a")), 0);
+    assigned = *original;
+    original->m_Functions.RemoveAt(0);
+    original.reset();
+    for (CPlusPlus_ClassDefinition* cls : {&copy, &fromPointer, &assigned}) {
+        EXPECT_EQ(foundAt(*cls, function("f", "int a")), 0);
+        EXPECT_EQ(foundAt(*cls, function("g", "int a")), 1);
+    }
 }
 
 TEST(DeclarationModel, AssignmentReplacesTheParameters) {
