@@ -8,15 +8,19 @@
 #include <fcntl.h>
 #include <gmock/gmock.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
+#include <csignal>
 #include <fstream>
 #include <functional>
 #include <iterator>
 #include <memory>
 #include <set>
 #include <sstream>
+#include <thread>
 
 namespace {
 
@@ -425,6 +429,85 @@ TEST(SoakScript, ReadsAllItsWordsBeforeItBuilds) {
         EXPECT_EQ(run.output,
                   (wordsCase.says ? "scripts/soak: " + std::string(wordsCase.says) + "\n" : "") + help.output);
     }
+}
+
+/// Runs `act`, which should end the child, on a thread of its own. When it has not returned in time the child is
+/// killed, which ends any wait for it, and the test fails.
+void endsInTime(pid_t child, const std::function<void()>& act) {
+    std::atomic<bool> done{false};
+    std::thread acting([&] {
+        act();
+        done = true;
+    });
+    const bool inTime = waitUntil([&] { return done.load(); });
+    if (!inTime)
+        kill(child, SIGKILL);
+    acting.join();
+    EXPECT_TRUE(inTime) << "still waiting for the child";
+    EXPECT_EQ(waitpid(child, nullptr, WNOHANG), -1) << "the child was not reaped";
+}
+
+/// A line of the process's status in /proc, as "State:\tT (stopped)".
+std::string statusLine(pid_t process, const std::string& name) {
+    std::ifstream status("/proc/" + std::to_string(process) + "/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind(name + ":", 0) == 0)
+            return line;
+    return "";
+}
+
+bool isStopped(pid_t process) {
+    return statusLine(process, "State").find("T (stopped)") != std::string::npos;
+}
+
+bool ignoresTerm(pid_t process) {
+    const std::string line = statusLine(process, "SigIgn");
+    return !line.empty() && (std::stoull(line.substr(line.find(':') + 1), nullptr, 16) >> (SIGTERM - 1) & 1) != 0;
+}
+
+// The soak ends its game as a Process ends: a game that is stopped never acts on SIGTERM, and one that hangs may not.
+// Either way the end comes, and the child is reaped.
+TEST(SoakProcess, EndsAChildThatDoesNotEndByItself) {
+    const std::vector<std::string> deaf{"sh", "-c", "trap '' TERM; exec sleep 1000"};
+    const struct {
+        const char* name;
+        std::vector<std::string> command;
+        bool deaf, stopped;
+        Process::Ending ending;
+        int status;
+    } cases[] = {
+        {"ends by itself", {"true"}, false, false, Process::Ending::Itself, 0},
+        {"stopped", {"sleep", "1000"}, false, true, Process::Ending::Terminated, 128 + SIGTERM},
+        {"deaf to SIGTERM", deaf, true, false, Process::Ending::Killed, 128 + SIGKILL},
+        {"stopped and deaf to SIGTERM", deaf, true, true, Process::Ending::Killed, 128 + SIGKILL},
+    };
+    for (const auto& childCase : cases) {
+        SCOPED_TRACE(childCase.name);
+        Process child(childCase.command);
+        const pid_t id = child.id();
+        // Once the shell has given way to sleep, which keeps the signal ignored.
+        if (childCase.deaf) {
+            ASSERT_TRUE(waitUntil([&] { return ignoresTerm(id) && statusLine(id, "Name") == "Name:\tsleep"; }));
+        }
+        if (childCase.stopped) {
+            kill(id, SIGSTOP);
+            ASSERT_TRUE(waitUntil([&] { return isStopped(id); }));
+        }
+        // What ends by itself is given the time that it needs.
+        const auto grace =
+            childCase.ending == Process::Ending::Itself ? std::chrono::minutes(1) : std::chrono::minutes(0);
+        Process::Ending ending{};
+        endsInTime(id, [&] { ending = child.end(grace); });
+        EXPECT_EQ(ending, childCase.ending);
+        EXPECT_EQ(child.exitStatus(), childCase.status);
+    }
+
+    // As the soak's game went, when the soak was done with it.
+    auto stopped = std::make_unique<Process>(std::vector<std::string>{"sleep", "1000"});
+    const pid_t id = stopped->id();
+    kill(id, SIGSTOP);
+    ASSERT_TRUE(waitUntil([&] { return isStopped(id); }));
+    endsInTime(id, [&] { stopped.reset(); });
 }
 
 } // namespace
