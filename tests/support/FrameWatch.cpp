@@ -16,6 +16,15 @@ int ignoreError(Display*, XErrorEvent*) {
     return 0;
 }
 
+// Nor is a server that ended: by default the library would end the whole program, from the watcher's thread.
+int goOnAfterLoss(Display*) {
+    return 0;
+}
+
+void markLost(Display*, void* lost) {
+    *static_cast<std::atomic<bool>*>(lost) = true;
+}
+
 } // namespace
 
 FrameWatch::FrameWatch(unsigned long window)
@@ -24,6 +33,8 @@ FrameWatch::FrameWatch(unsigned long window)
     if (!mDisplay || !XDamageQueryExtension(mDisplay, &mDamageEvent, &errorBase))
         throw std::runtime_error("the display reports no damage");
     XSetErrorHandler(ignoreError);
+    XSetIOErrorHandler(goOnAfterLoss);
+    XSetIOErrorExitHandler(mDisplay, markLost, &mLost);
     mDamage = XDamageCreate(mDisplay, window, XDamageReportNonEmpty);
     XFlush(mDisplay);
     mThread = std::thread([this] { watch(); });
@@ -32,7 +43,10 @@ FrameWatch::FrameWatch(unsigned long window)
 FrameWatch::~FrameWatch() {
     mStop = true;
     mThread.join();
-    XCloseDisplay(mDisplay);
+    // Closing a connection that broke on the watcher's thread waits for ever on a lock of the library's. The
+    // connection is of no more use, and what it holds is left to the end of the program.
+    if (!mLost)
+        XCloseDisplay(mDisplay);
 }
 
 double FrameWatch::sinceLast() const {
@@ -47,7 +61,7 @@ std::vector<FrameWatch::Clock::time_point> FrameWatch::takeNew() {
 
 void FrameWatch::watch() {
     pollfd connection{ConnectionNumber(mDisplay), POLLIN, 0};
-    while (!mStop) {
+    while (!mStop && !mLost) {
         if (!XPending(mDisplay)) {
             poll(&connection, 1, PollMilliseconds);
             continue;

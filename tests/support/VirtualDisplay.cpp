@@ -14,14 +14,26 @@
 
 namespace {
 
-/// One connection to the display. Closing it waits until the server has done what was asked.
+constexpr char Gone[] = "the virtual display has ended";
+
+// By default the library ends the whole program when a connection breaks; each connection says what is done instead.
+int goOnAfterLoss(Display*) {
+    return 0;
+}
+
+/// One connection to the display. Closing it waits until the server has done what was asked. What is asked of it
+/// throws DisplayLost when the server has ended.
 class Connection {
 public:
     Connection() : mDisplay(XOpenDisplay(nullptr)) {
         if (!mDisplay)
-            throw std::runtime_error("cannot reach the virtual display");
+            throw DisplayLost(Gone);
+        XSetIOErrorExitHandler(
+            mDisplay, [](Display*, void* lost) { *static_cast<bool*>(lost) = true; }, &mLost);
     }
     ~Connection() { XCloseDisplay(mDisplay); }
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
     operator Display*() const { return mDisplay; }
     Window root() const { return DefaultRootWindow(mDisplay); }
 
@@ -40,6 +52,7 @@ public:
         }
         XUngrabServer(mDisplay);
         XFree(windows);
+        check();
         return found;
     }
 
@@ -50,8 +63,15 @@ public:
         return window;
     }
 
+    /// Throws once the connection has broken.
+    void check() const {
+        if (mLost)
+            throw DisplayLost(Gone);
+    }
+
 private:
     Display* mDisplay;
+    bool mLost = false;
 };
 
 std::string readLine(int descriptor) {
@@ -84,6 +104,7 @@ VirtualDisplay::VirtualDisplay() {
 
     setenv("DISPLAY", (":" + number).c_str(), 1);
     setenv("ALSOFT_DRIVERS", "null", 1);
+    XSetIOErrorHandler(goOnAfterLoss);
 
     // The engine listens for the close button only where a window manager has made this name known.
     XInternAtom(Connection(), "WM_DELETE_WINDOW", False);
@@ -93,8 +114,11 @@ VirtualDisplay::~VirtualDisplay() = default;
 
 void VirtualDisplay::xdotool(const std::string& words) const {
     std::istringstream line("xdotool " + words);
-    if (Process({std::istream_iterator<std::string>(line), {}}).wait() != 0)
-        throw std::runtime_error(line.str() + " failed");
+    if (Process({std::istream_iterator<std::string>(line), {}}).wait() == 0)
+        return;
+    // A server that has gone is the reason.
+    const Connection stillThere;
+    throw std::runtime_error(line.str() + " failed");
 }
 
 unsigned long VirtualDisplay::window(const std::string& title) const {
@@ -107,6 +131,9 @@ Picture VirtualDisplay::picture(const std::string& title) const {
     XWindowAttributes size;
     XGetWindowAttributes(display, window, &size);
     XImage* image = XGetImage(display, window, 0, 0, size.width, size.height, AllPlanes, ZPixmap);
+    display.check();
+    if (!image)
+        throw std::runtime_error("cannot read the window '" + title + "'");
 
     Picture picture(size.width, size.height);
     std::uint8_t* channel = picture.data();
