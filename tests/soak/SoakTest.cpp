@@ -17,6 +17,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <map>
 #include <memory>
 #include <set>
 #include <sstream>
@@ -32,6 +33,7 @@ using testing::Gt;
 using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Not;
+using testing::StartsWith;
 
 struct Outcome {
     std::optional<int> status;
@@ -100,18 +102,24 @@ TEST(Soak, RefusesAFolderThatItDidNotMake) {
 }
 
 // Into a new folder, then over what that run left with what a stall and a picture leave, as scripts/soak does on each
-// run, then through a link to it, then into an empty folder.
+// run, then through a link to it, then into a folder that holds only the lock file, as a soak that ended before its
+// first report leaves it, then into an empty folder.
 TEST(Soak, RunsAgainOverItsOwnFolder) {
     const TempFolder folder;
     const fs::path out = folder.path() / "soak";
     const fs::path link = folder.path() / "link";
     fs::create_directory_symlink(out, link);
-    for (const char* round : {"new", "its own", "through a link", "empty"}) {
+    for (const char* round : {"new", "its own", "through a link", "only its lock", "empty"}) {
         SCOPED_TRACE(round);
         if (round == std::string("its own")) {
             folder.write("soak/stall-1.ppm", "a picture left from before");
             folder.write("soak/stacks-1.txt", "Thread 1");
             folder.write("soak/game/screenshot_12.png", "a picture of the game's");
+        } else if (round == std::string("only its lock")) {
+            for (const fs::directory_entry& entry : fs::directory_iterator(out))
+                if (entry.path().filename() != LockFile)
+                    fs::remove_all(entry.path());
+            ASSERT_EQ(listing(out), std::set<std::string>{LockFile});
         } else if (round == std::string("empty")) {
             fs::remove_all(out);
             fs::create_directory(out);
@@ -239,6 +247,87 @@ TEST(Soak, RefusesAFolderThatAnotherSoakPlaysIn) {
     EXPECT_EQ(countBefore(report, "frames,"), occurrences(folder.read("soak/frames.log"), "\n")) << report;
 }
 
+/// The child that the process started with the program, found by the program's name; 0 when there is none.
+pid_t childRunning(pid_t parent, const std::string& program) {
+    const std::string task = "/proc/" + std::to_string(parent) + "/task/" + std::to_string(parent);
+    std::ifstream children(task + "/children");
+    for (pid_t child = 0; children >> child;) {
+        std::ifstream name("/proc/" + std::to_string(child) + "/comm");
+        if (std::string line; std::getline(name, line) && line == program)
+            return child;
+    }
+    return 0;
+}
+
+/// A soak that plays in the folder's "soak", from when its game has shown its scene; the game's id is known then.
+struct PlayingSoak {
+    explicit PlayingSoak(const TempFolder& folder, const std::string& seconds)
+        : out(folder.path() / "soak"),
+          soak(start(folder, {QUELM_SOAK, "--seconds", seconds, "--out", out.string()}, "soak-output.txt")) {
+        const bool started = waitUntil([&] {
+            game = childRunning(soak->id(), "quelmgame");
+            return soak->exitStatus() || (game && occurrences(folder.read("soak/game/Ogre.log"), Started) > 0);
+        });
+        if (!started || soak->exitStatus())
+            throw std::runtime_error("the soak's game did not start: " + folder.read("soak-output.txt"));
+    }
+
+    static constexpr char Started[] = "main: EXIT CreateScene";
+    fs::path out;
+    std::unique_ptr<Process> soak;
+    pid_t game = 0;
+};
+
+/// The descriptors that a process holds open, each with what it leads to.
+std::map<int, fs::path> descriptors(pid_t process) {
+    std::map<int, fs::path> open;
+    const fs::path folder = "/proc/" + std::to_string(process) + "/fd";
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
+        std::error_code gone;
+        const fs::path target = fs::read_symlink(entry.path(), gone);
+        if (!gone)
+            open[std::stoi(entry.path().filename().string())] = target;
+    }
+    return open;
+}
+
+// The game writes its standard streams to the soak's folder, and holds nothing else of it open but what it opens in its
+// own folder: no descriptor of the soak's own files, nor a second one of its streams' files.
+TEST(Soak, GivesTheGameOnlyItsStandardStreams) {
+    const TempFolder folder;
+    const PlayingSoak playing(folder, "10");
+    const std::map<int, fs::path> open = descriptors(playing.game);
+    const fs::path out = fs::canonical(playing.out);
+
+    ASSERT_EQ(open.count(1), 1u);
+    ASSERT_EQ(open.count(2), 1u);
+    EXPECT_EQ(open.at(1), out / "stdout.txt");
+    EXPECT_EQ(open.at(2), out / "stderr.txt");
+    for (const auto& [number, target] : open) {
+        const std::string place = target.lexically_relative(out).string();
+        if (number > 2 && !place.empty() && place.rfind("..", 0) != 0) {
+            EXPECT_EQ(place.rfind("game/", 0), 0u) << "descriptor " << number << " leads to " << target;
+        }
+    }
+    EXPECT_EQ(playing.soak->wait(), 0) << folder.read("soak-output.txt");
+}
+
+// The game ends with its display server, and so does the soak, with 1 and a report that tells when.
+TEST(Soak, ReportsWhenItsDisplayServerEnded) {
+    const TempFolder folder;
+    const PlayingSoak playing(folder, "60");
+    const pid_t server = childRunning(playing.soak->id(), "Xvfb");
+    ASSERT_NE(server, 0);
+    ASSERT_EQ(kill(server, SIGTERM), 0);
+
+    EXPECT_EQ(playing.soak->wait(), 1);
+    const std::string report = folder.read("soak/report.txt");
+    const std::string ended = "the display server ended at ";
+    ASSERT_THAT(report, HasSubstr(ended));
+    EXPECT_LT(std::stod(report.substr(report.find(ended) + ended.size())), 60) << report;
+    EXPECT_THAT(folder.read("soak-output.txt"), HasSubstr(report));
+}
+
 // Only a regular report is opened: a pipe would wait for a writer that never comes.
 TEST(Soak, NeverWaitsOnAPipe) {
     for (const bool linked : {false, true}) {
@@ -361,6 +450,7 @@ TEST(Soak, ReportsWhatTheReplayedGameDid) {
     ASSERT_GE(caves, 1) << "the replayed walk did not reach the cave";
 
     const std::string report = folder.read("soak/report.txt");
+    EXPECT_THAT(report, StartsWith("soak replay of " + events + ": ")) << report;
     EXPECT_EQ(countBefore(report, "trips,"), caves) << report;
     EXPECT_EQ(countBefore(report, "scatterings,"), 1) << report;
     EXPECT_THAT(memory(report), AllOf(Not(IsEmpty()), Each(Gt(0)))) << report;
