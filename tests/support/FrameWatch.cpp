@@ -1,5 +1,7 @@
 #include "tests/support/FrameWatch.h"
 
+#include "tests/support/VirtualDisplay.h"
+
 #include <X11/Xlib.h>
 #include <X11/extensions/Xdamage.h>
 
@@ -29,12 +31,20 @@ void markLost(Display*, void* lost) {
 
 FrameWatch::FrameWatch(unsigned long window)
     : mDisplay(XOpenDisplay(nullptr)), mLast(Clock::now().time_since_epoch().count()) {
-    int errorBase = 0;
-    if (!mDisplay || !XDamageQueryExtension(mDisplay, &mDamageEvent, &errorBase))
-        throw std::runtime_error("the display reports no damage");
-    XSetErrorHandler(ignoreError);
+    if (!mDisplay)
+        throw DisplayLost("the display has ended");
+    // Before the first request, which may meet a server that has just ended.
     XSetIOErrorHandler(goOnAfterLoss);
     XSetIOErrorExitHandler(mDisplay, markLost, &mLost);
+    int errorBase = 0;
+    const bool reportsDamage = XDamageQueryExtension(mDisplay, &mDamageEvent, &errorBase);
+    if (mLost)
+        throw DisplayLost("the display has ended");
+    if (!reportsDamage) {
+        XCloseDisplay(mDisplay);
+        throw std::runtime_error("the display reports no damage");
+    }
+    XSetErrorHandler(ignoreError);
     mDamage = XDamageCreate(mDisplay, window, XDamageReportNonEmpty);
     XFlush(mDisplay);
     mThread = std::thread([this] { watch(); });

@@ -12,7 +12,7 @@ class FrameWatch {
 public:
     using Clock = std::chrono::steady_clock;
 
-    /// Watches the window with this id on the display that DISPLAY names.
+    /// Watches the window with this id on the display that DISPLAY names. Throws DisplayLost when its server has ended.
     explicit FrameWatch(unsigned long window);
     ~FrameWatch();
     FrameWatch(const FrameWatch&) = delete;

@@ -21,9 +21,11 @@ int goOnAfterLoss(Display*) {
     return 0;
 }
 
-/// One connection to the display. Closing it waits until the server has done what was asked. What is asked of it
-/// throws DisplayLost when the server has ended.
-class Connection {
+} // namespace
+
+/// The display's one connection, opened while the server is known to run: a server that ended while a connection was
+/// being opened would end the program. What is asked of it throws DisplayLost once the server has ended.
+class VirtualDisplay::Connection {
 public:
     Connection() : mDisplay(XOpenDisplay(nullptr)) {
         if (!mDisplay)
@@ -34,6 +36,7 @@ public:
     ~Connection() { XCloseDisplay(mDisplay); }
     Connection(const Connection&) = delete;
     Connection& operator=(const Connection&) = delete;
+
     operator Display*() const { return mDisplay; }
     Window root() const { return DefaultRootWindow(mDisplay); }
 
@@ -63,8 +66,9 @@ public:
         return window;
     }
 
-    /// Throws once the connection has broken.
+    /// Waits until the server has done what was asked, and throws once the connection has broken.
     void check() const {
+        XSync(mDisplay, False);
         if (mLost)
             throw DisplayLost(Gone);
     }
@@ -73,6 +77,8 @@ private:
     Display* mDisplay;
     bool mLost = false;
 };
+
+namespace {
 
 std::string readLine(int descriptor) {
     std::string line;
@@ -105,9 +111,10 @@ VirtualDisplay::VirtualDisplay() {
     setenv("DISPLAY", (":" + number).c_str(), 1);
     setenv("ALSOFT_DRIVERS", "null", 1);
     XSetIOErrorHandler(goOnAfterLoss);
+    mConnection = std::make_unique<Connection>();
 
     // The engine listens for the close button only where a window manager has made this name known.
-    XInternAtom(Connection(), "WM_DELETE_WINDOW", False);
+    XInternAtom(*mConnection, "WM_DELETE_WINDOW", False);
 }
 
 VirtualDisplay::~VirtualDisplay() = default;
@@ -117,16 +124,16 @@ void VirtualDisplay::xdotool(const std::string& words) const {
     if (Process({std::istream_iterator<std::string>(line), {}}).wait() == 0)
         return;
     // A server that has gone is the reason.
-    const Connection stillThere;
+    mConnection->check();
     throw std::runtime_error(line.str() + " failed");
 }
 
 unsigned long VirtualDisplay::window(const std::string& title) const {
-    return Connection().require(title);
+    return mConnection->require(title);
 }
 
 Picture VirtualDisplay::picture(const std::string& title) const {
-    const Connection display;
+    const Connection& display = *mConnection;
     const Window window = display.require(title);
     XWindowAttributes size;
     XGetWindowAttributes(display, window, &size);
@@ -146,12 +153,13 @@ Picture VirtualDisplay::picture(const std::string& title) const {
 }
 
 void VirtualDisplay::resizeWindow(const std::string& title, unsigned width, unsigned height) const {
-    const Connection display;
+    const Connection& display = *mConnection;
     XResizeWindow(display, display.require(title), width, height);
+    display.check();
 }
 
 void VirtualDisplay::closeWindow(const std::string& title) const {
-    const Connection display;
+    const Connection& display = *mConnection;
     XEvent event{};
     event.xclient.type = ClientMessage;
     event.xclient.window = display.require(title);
@@ -159,15 +167,26 @@ void VirtualDisplay::closeWindow(const std::string& title) const {
     event.xclient.format = 32;
     event.xclient.data.l[0] = long(XInternAtom(display, "WM_DELETE_WINDOW", False));
     XSendEvent(display, event.xclient.window, False, NoEventMask, &event);
+    display.check();
 }
 
 bool VirtualDisplay::hasWindow(const std::string& title) const {
-    return Connection().find(title) != None;
+    return mConnection->find(title) != None;
 }
 
+void VirtualDisplay::check() const {
+    mConnection->check();
+}
+
+// A grab that is taken here is given back at once.
 bool VirtualDisplay::inputIsGrabbed() const {
-    const Connection display;
-    return XGrabKeyboard(display, display.root(), False, GrabModeAsync, GrabModeAsync, CurrentTime) != GrabSuccess ||
-           XGrabPointer(display, display.root(), False, 0, GrabModeAsync, GrabModeAsync, None, None, CurrentTime) !=
-               GrabSuccess;
+    const Connection& display = *mConnection;
+    const bool keyboard =
+        XGrabKeyboard(display, display.root(), False, GrabModeAsync, GrabModeAsync, CurrentTime) != GrabSuccess;
+    XUngrabKeyboard(display, CurrentTime);
+    const bool mouse = XGrabPointer(display, display.root(), False, 0, GrabModeAsync, GrabModeAsync, None, None,
+                                    CurrentTime) != GrabSuccess;
+    XUngrabPointer(display, CurrentTime);
+    display.check();
+    return keyboard || mouse;
 }

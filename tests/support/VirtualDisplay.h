@@ -32,12 +32,17 @@ public:
     void closeWindow(const std::string& title) const;
 
     bool hasWindow(const std::string& title) const;
+    /// Throws DisplayLost once the server has ended.
+    void check() const;
     /// Whether some program holds the keyboard or the mouse for itself.
     bool inputIsGrabbed() const;
 
 private:
+    class Connection;
+
     VirtualDisplay();
     ~VirtualDisplay();
 
     std::unique_ptr<Process> mServer;
+    std::unique_ptr<Connection> mConnection;
 };
