@@ -339,6 +339,8 @@ private:
     /// Also waits for two pictures, so that the game has polled what was sent.
     void settle();
     void tick();
+    /// Throws Ended once the game has ended, or DisplayLost when the display server ended first.
+    void checkGame();
     void logFrames();
     void stall();
     /// To stacks-`number`.txt.
@@ -451,8 +453,7 @@ void Soak::startGame() {
         sendTo(out / "stderr.txt", {STDERR_FILENO});
     });
     while (!mLog[Started] || !mDisplay.hasWindow(Title)) {
-        if (const std::optional<int> status = mGame->exitStatus())
-            throw Ended{*status};
+        checkGame();
         if (now() > StartSeconds)
             throw NotStarted{};
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
@@ -642,11 +643,9 @@ void Soak::settle() {
 }
 
 void Soak::tick() {
-    // The game ends too when its display does, and that is not a fault of the game's.
     if (mWatch->lost())
         throw DisplayLost("the display server ended");
-    if (const std::optional<int> status = mGame->exitStatus())
-        throw Ended{*status};
+    checkGame();
     sampleMemory();
     logFrames();
     const double silent = mWatch->sinceLast();
@@ -656,6 +655,15 @@ void Soak::tick() {
         writeStacks(mStalls + 1);
         throw Frozen{};
     }
+}
+
+void Soak::checkGame() {
+    const std::optional<int> status = mGame->exitStatus();
+    if (!status)
+        return;
+    // The game ends too when its display server does, and that is then no fault of the game's.
+    mDisplay.check();
+    throw Ended{*status};
 }
 
 void Soak::logFrames() {
