@@ -38,10 +38,10 @@ FrameWatch::FrameWatch(unsigned long window)
     XSetIOErrorExitHandler(mDisplay, markLost, &mLost);
     int errorBase = 0;
     const bool reportsDamage = XDamageQueryExtension(mDisplay, &mDamageEvent, &errorBase);
-    if (mLost)
-        throw DisplayLost("the display has ended");
-    if (!reportsDamage) {
+    if (mLost || !reportsDamage) {
         XCloseDisplay(mDisplay);
+        if (mLost)
+            throw DisplayLost("the display has ended");
         throw std::runtime_error("the display reports no damage");
     }
     XSetErrorHandler(ignoreError);
@@ -53,8 +53,6 @@ FrameWatch::FrameWatch(unsigned long window)
 FrameWatch::~FrameWatch() {
     mStop = true;
     mThread.join();
-    // Closing a connection that broke on the watcher's thread waits for ever on a lock of the library's. The
-    // connection is of no more use, and what it holds is left to the end of the program.
     if (!mLost)
         XCloseDisplay(mDisplay);
 }
@@ -88,4 +86,8 @@ void FrameWatch::watch() {
         const std::lock_guard<std::mutex> lock(mMutex);
         mNew.push_back(now);
     }
+    // The library keeps a connection that broke locked for the thread that found it so, and another thread that
+    // closed it would wait for ever.
+    if (mLost)
+        XCloseDisplay(mDisplay);
 }
