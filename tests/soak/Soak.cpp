@@ -3,15 +3,20 @@
 // Plays the real game at random, as a new player might, from a copy of dist/ on a virtual display of its own, and
 // watches every picture it shows. The same seed sends the same events. Each event goes to events.log with its time and
 // each picture to frames.log with its time and how long it took. When no picture comes for five seconds the stacks of
-// all the game's threads go to stacks-N.txt, beside the events that came last. At the end the browser is closed, the
-// game is left with Escape, and one line tells how it went. The exit status is 0 only when the game ended with 0,
-// through that Escape, and no picture took five seconds or more; a game that ended before it ended early, which the
-// report tells with the time. With --replay it sends the events of an events.log, each at its time, and nothing else;
-// its last Escape is the one that leaves the game. Either way the report counts what the game did: trips into the cave
-// and shots from its log, scatterings from the keys it was sent, and its memory by the minute. The output folder is
-// emptied first only when a soak made it, which its report tells, and it holds nothing but what a soak writes; any
-// other folder that holds something is refused with status 2 and left as it is. Of dist/ the game's copy takes only
-// what the game needs, not the pictures and logs of earlier plays there.
+// all the game's threads go to stacks-N.txt, beside the events that came last; after five minutes without one the soak
+// gives up, with the stacks once more in a file of the next number. At the end the browser is closed, the game is left
+// with Escape, and one line tells how it went. A game that is still there a few seconds after the soak has ended,
+// stopped or hung, is ended with SIGTERM and then SIGKILL, which the report tells; it also tells when the display
+// server ended, should it. The exit status is 0 only when the game ended with 0, by itself, through that Escape, and no
+// picture took five seconds or more; a game that ended before it ended early, which the report tells with the time.
+// With
+// --replay it sends the events of an events.log, each at its time, and nothing else; its last Escape is the one that
+// leaves the game, and the report is named after the events rather than a seed. Either way the report counts what the
+// game did: trips into the cave and shots from its log, scatterings from the keys it was sent, and its memory by the
+// minute. The output folder is emptied first only when a soak made it, which its report tells, or a lone soak.lock
+// that a soak left before its first report, and it holds nothing but what a soak writes; any other folder that holds
+// something is refused with status 2 and left as it is. Of dist/ the game's copy takes only what the game needs, not
+// the pictures and logs of earlier plays there. Of the soak's descriptors the game gets none but the standard streams.
 
 #include "tests/soak/SoakFolder.h"
 #include "tests/support/FrameWatch.h"
@@ -22,6 +27,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <chrono>
 #include <cmath>
@@ -56,6 +62,8 @@ constexpr char ScatterKey[] = "g";
 constexpr char Leave[] = "keydown Escape";
 // The game takes an Escape and logs that the browser closed within a frame or two; this long only a fault explains.
 constexpr double CloseSeconds = 30;
+// What a game that is still there when the soak ends is given to end by itself, before the soak ends it.
+constexpr int EndSeconds = 5;
 // Written as soon as the output folder is made, and again at the end: it marks the folder as a soak's own.
 constexpr char ReportFile[] = "report.txt";
 constexpr char ReportStart[] = "soak ";
@@ -68,6 +76,14 @@ constexpr char WentHome[] = "Entering New Environ: OUTSIDE.";
 constexpr char BrowserOpened[] = "HUDGUI Instantiated";
 constexpr char BrowserClosed[] = "main: Removing Close GUI: HUD";
 
+/// Seconds as the report gives them.
+std::string seconds(double value) {
+    std::ostringstream text;
+    text.precision(3);
+    text << value;
+    return text.str();
+}
+
 struct Recorded {
     double at;
     std::string words;
@@ -75,6 +91,8 @@ struct Recorded {
 
 struct Options {
     unsigned seed = 1;
+    /// What the report and the messages call the soak: its seed, or the events that it replays.
+    std::string name;
     double seconds = 300;
     fs::path out;
     fs::path replay;
@@ -153,6 +171,7 @@ Options readOptions(int count, char** words) {
     }
     if (!options.replay.empty())
         options.events = readEvents(options.replay);
+    options.name = options.replay.empty() ? std::to_string(options.seed) : "replay of " + options.replay.string();
     if (options.out.empty())
         options.out = "soak-" + std::to_string(options.seed);
     // The game runs in a folder below it.
@@ -162,9 +181,18 @@ Options readOptions(int count, char** words) {
     return options;
 }
 
-/// Whether a soak made this folder: its report is there. The report is looked at before it is opened, since opening a
-/// pipe would wait for a writer, and a link may lead out of the folder.
+bool onlyItsLock(const fs::path& folder) {
+    fs::directory_iterator entry(folder);
+    return entry != fs::directory_iterator() && entry->path().filename() == LockFile &&
+           entry->symlink_status().type() == fs::file_type::regular && ++entry == fs::directory_iterator();
+}
+
+/// Whether a soak made this folder: its report is there, or only its lock file, which a soak that ended before its
+/// first report leaves. The report is looked at before it is opened, since opening a pipe would wait for a writer, and
+/// a link may lead out of the folder.
 bool madeBySoak(const fs::path& folder) {
+    if (onlyItsLock(folder))
+        return true;
     const fs::path file = folder / ReportFile;
     if (!fs::is_regular_file(fs::symlink_status(file)))
         return false;
@@ -215,7 +243,7 @@ void claimFolder(const Options& options, FolderLock& lock) {
     for (const fs::directory_entry& entry : fs::directory_iterator(out))
         if (entry.path().filename() != LockFile)
             fs::remove_all(entry.path());
-    std::ofstream(out / ReportFile) << ReportStart << options.seed << ": started, no end reported\n";
+    std::ofstream(out / ReportFile) << ReportStart << options.name << ": started, no end reported\n";
 }
 
 /// Counts the lines of interest in a log that grows, reading each byte once.
@@ -248,7 +276,41 @@ private:
     std::map<std::string, int> mCounts;
 };
 
+/// A log that each line reaches as it is added. Its file is not left open in the programs that the soak starts.
+class LogFile {
+public:
+    explicit LogFile(const fs::path& file) : mFile(open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600)) {
+        if (mFile < 0)
+            throw std::runtime_error("cannot write " + file.string());
+    }
+    ~LogFile() { close(mFile); }
+    LogFile(const LogFile&) = delete;
+    LogFile& operator=(const LogFile&) = delete;
+
+    void add(const std::string& line) {
+        for (std::size_t written = 0; written < line.size();) {
+            const ssize_t count = write(mFile, line.data() + written, line.size() - written);
+            if (count < 0 && errno != EINTR)
+                throw std::runtime_error("cannot write a log");
+            written += std::size_t(std::max<ssize_t>(count, 0));
+        }
+    }
+
+private:
+    int mFile;
+};
+
+/// In the child of a program about to start: sends the streams to the file, and keeps no other descriptor of it.
+void sendTo(const fs::path& file, std::initializer_list<int> streams) {
+    const int opened = open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    for (const int stream : streams)
+        dup2(opened, stream);
+    if (opened > STDERR_FILENO)
+        close(opened);
+}
+
 struct Frozen {};
+struct NotStarted {};
 struct Ended {
     int status;
 };
@@ -277,9 +339,12 @@ private:
     /// Also waits for two pictures, so that the game has polled what was sent.
     void settle();
     void tick();
+    /// Throws Ended once the game has ended, or DisplayLost when the display server ended first.
+    void checkGame();
     void logFrames();
     void stall();
-    void writeStacks();
+    /// To stacks-`number`.txt.
+    void writeStacks(int number);
     void writePicture();
     /// As the game's log tells, unless an Escape sent to close it was never seen to: the browser's state is then not
     /// known, and another Escape might leave the game.
@@ -288,9 +353,15 @@ private:
     /// Nothing once the game has ended.
     std::optional<int> residentMegabytes() const;
     void sampleMemory();
+    /// Gives the game a few seconds of its own, then ends it: the game may be stopped and never end at all.
+    std::optional<int> endGame(std::optional<int> status);
+    /// Tells why the soak stopped before the game ended, as its message and in the report.
+    void fail(const std::string& why);
     std::string report(std::optional<int> status) const;
     /// Its part of the report: when a game that ended early did, or nothing.
     std::string endedEarly() const;
+    /// Its part of the report: how the soak ended a game that did not end by itself, or nothing.
+    std::string endedBySoak() const;
 
     template <class T>
     T pick(std::initializer_list<T> choices) {
@@ -304,7 +375,7 @@ private:
     fs::path mGameFolder;
     LogCounter mLog;
     std::mt19937 mRandom;
-    std::ofstream mEvents, mFrames;
+    LogFile mEvents, mFrames;
     std::deque<std::string> mRecent;
     std::set<std::string> mHeld;
     std::unique_ptr<Process> mGame;
@@ -318,16 +389,18 @@ private:
     /// The finishing Escape has been sent; a game that ends before that has ended early.
     bool mLeaving = false;
     std::optional<double> mEndedEarly;
+    /// Why the soak stopped before the game ended; empty when it did not.
+    std::string mFailure;
+    Process::Ending mEnding = Process::Ending::Itself;
     double mNextTrip = TripSeconds;
     std::vector<int> mResident;
 };
 
 Soak::Soak(const Options& options)
-    : mOptions(options), mGameFolder(options.out / "game"), mLog(mGameFolder / "Ogre.log"), mRandom(options.seed) {
+    : mOptions(options), mGameFolder(options.out / "game"), mLog(mGameFolder / "Ogre.log"), mRandom(options.seed),
+      mEvents(options.out / "events.log"), mFrames(options.out / "frames.log") {
     copyGame(QUELM_DIST_DIR, mGameFolder);
     fs::copy(QUELM_SOURCE_DIR "/config/ogre.cfg", mGameFolder);
-    mEvents.open(options.out / "events.log");
-    mFrames.open(options.out / "frames.log");
 }
 
 int Soak::run() {
@@ -345,12 +418,30 @@ int Soak::run() {
         if (!mLeaving)
             mEndedEarly = now();
     } catch (const Frozen&) {
-        std::cout << "soak " << mOptions.seed << ": gave up after " << GiveUpSeconds << " s without a picture\n";
+        fail("gave up after " + seconds(GiveUpSeconds) + " s without a picture");
+    } catch (const NotStarted&) {
+        fail("the game did not start in " + seconds(StartSeconds) + " s");
+    } catch (const DisplayLost&) {
+        fail("the display server ended at " + seconds(now()) + " s");
     }
+    status = endGame(status);
     const std::string line = report(status);
     std::cout << line << std::endl;
     std::ofstream(mOptions.out / ReportFile) << line << '\n';
-    return status == 0 && mStalls == 0 && !mEndedEarly ? 0 : 1;
+    return status == 0 && mStalls == 0 && !mEndedEarly && mFailure.empty() && mEnding == Process::Ending::Itself ? 0
+                                                                                                                 : 1;
+}
+
+std::optional<int> Soak::endGame(std::optional<int> status) {
+    if (!mGame)
+        return status;
+    mEnding = mGame->end(std::chrono::seconds(EndSeconds));
+    return mEnding == Process::Ending::Itself && status ? status : mGame->exitStatus();
+}
+
+void Soak::fail(const std::string& why) {
+    mFailure = why;
+    std::cout << ReportStart << mOptions.name << ": " << why << std::endl;
 }
 
 void Soak::startGame() {
@@ -358,14 +449,13 @@ void Soak::startGame() {
     const fs::path folder = mGameFolder;
     mGame = std::make_unique<Process>(std::vector<std::string>{"./quelmgame"}, [out, folder] {
         fs::current_path(folder);
-        dup2(open((out / "stdout.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600), STDOUT_FILENO);
-        dup2(open((out / "stderr.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600), STDERR_FILENO);
+        sendTo(out / "stdout.txt", {STDOUT_FILENO});
+        sendTo(out / "stderr.txt", {STDERR_FILENO});
     });
     while (!mLog[Started] || !mDisplay.hasWindow(Title)) {
-        if (const std::optional<int> status = mGame->exitStatus())
-            throw Ended{*status};
+        checkGame();
         if (now() > StartSeconds)
-            throw std::runtime_error("the game did not start");
+            throw NotStarted{};
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
     mWatch = std::make_unique<FrameWatch>(mDisplay.window(Title));
@@ -519,7 +609,7 @@ void Soak::send(const std::string& words) {
 
     char stamp[32];
     std::snprintf(stamp, sizeof stamp, "%.3f ", now());
-    mEvents << stamp << words << std::endl;
+    mEvents.add(stamp + words + "\n");
     mRecent.push_back(stamp + words);
     if (mRecent.size() > RecentEvents)
         mRecent.pop_front();
@@ -553,17 +643,27 @@ void Soak::settle() {
 }
 
 void Soak::tick() {
-    if (const std::optional<int> status = mGame->exitStatus())
-        throw Ended{*status};
+    if (mWatch->lost())
+        throw DisplayLost("the display server ended");
+    checkGame();
     sampleMemory();
     logFrames();
     const double silent = mWatch->sinceLast();
     if (silent >= StallSeconds && !mInStall)
         stall();
     if (silent >= GiveUpSeconds) {
-        writeStacks();
+        writeStacks(mStalls + 1);
         throw Frozen{};
     }
+}
+
+void Soak::checkGame() {
+    const std::optional<int> status = mGame->exitStatus();
+    if (!status)
+        return;
+    // The game ends too when its display server does, and that is then no fault of the game's.
+    mDisplay.check();
+    throw Ended{*status};
 }
 
 void Soak::logFrames() {
@@ -574,9 +674,9 @@ void Soak::logFrames() {
         ++mFrameCount;
         char line[48];
         std::snprintf(line, sizeof line, "%.3f %.3f\n", std::chrono::duration<double>(frame - mStart).count(), took);
-        mFrames << line << std::flush;
+        mFrames.add(line);
         if (mInStall) {
-            std::cout << "soak " << mOptions.seed << ": drew again after " << took << " s" << std::endl;
+            std::cout << ReportStart << mOptions.name << ": drew again after " << took << " s" << std::endl;
             mInStall = false;
         }
     }
@@ -585,12 +685,12 @@ void Soak::logFrames() {
 void Soak::stall() {
     mInStall = true;
     ++mStalls;
-    std::cout << "soak " << mOptions.seed << ": no picture for " << StallSeconds << " s at " << now()
+    std::cout << ReportStart << mOptions.name << ": no picture for " << StallSeconds << " s at " << now()
               << " s; the last events:\n";
     for (const std::string& event : mRecent)
         std::cout << "  " << event << '\n';
     writePicture();
-    writeStacks();
+    writeStacks(mStalls);
 }
 
 // What the player still sees: the last picture before the stall.
@@ -604,13 +704,11 @@ void Soak::writePicture() {
     std::cout << "  the last picture: " << file.string() << '\n';
 }
 
-void Soak::writeStacks() {
-    const fs::path file = mOptions.out / ("stacks-" + std::to_string(mStalls) + ".txt");
+void Soak::writeStacks(int number) {
+    const fs::path file = mOptions.out / ("stacks-" + std::to_string(number) + ".txt");
     const std::string id = std::to_string(mGame->id());
     Process gdb({"gdb", "-p", id, "-batch", "-ex", "set pagination off", "-ex", "thread apply all bt"}, [file] {
-        const int out = open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        dup2(out, STDOUT_FILENO);
-        dup2(out, STDERR_FILENO);
+        sendTo(file, {STDOUT_FILENO, STDERR_FILENO});
     });
     gdb.wait();
     std::cout << "  stacks of all threads: " << file.string() << std::endl;
@@ -643,14 +741,27 @@ std::string Soak::endedEarly() const {
     return part.str();
 }
 
+std::string Soak::endedBySoak() const {
+    switch (mEnding) {
+    case Process::Ending::Itself:
+        return "";
+    case Process::Ending::Terminated:
+        return "the game did not end, so the soak ended it with SIGTERM, ";
+    case Process::Ending::Killed:
+        return "the game did not end, nor on SIGTERM, so the soak killed it with SIGKILL, ";
+    }
+    return "";
+}
+
 std::string Soak::report(std::optional<int> status) const {
     LogCounter log(mGameFolder / "Ogre.log");
     std::ostringstream line;
     line.precision(3);
-    line << "soak " << mOptions.seed << ": " << int(now()) << " s, status "
-         << (status ? std::to_string(*status) : "none") << ", " << endedEarly() << mFrameCount << " frames, longest "
-         << mLongest << " s, " << mStalls << " stalls, " << log[EnteredCave] << " trips, " << log[Shot] << " shots, "
-         << mScatterings << " scatterings, " << mEventCount << " events, resident MB by the minute:";
+    line << ReportStart << mOptions.name << ": " << int(now()) << " s, status "
+         << (status ? std::to_string(*status) : "none") << ", " << (mFailure.empty() ? "" : mFailure + ", ")
+         << endedBySoak() << endedEarly() << mFrameCount << " frames, longest " << mLongest << " s, " << mStalls
+         << " stalls, " << log[EnteredCave] << " trips, " << log[Shot] << " shots, " << mScatterings << " scatterings, "
+         << mEventCount << " events, resident MB by the minute:";
     for (const int megabytes : mResident)
         line << ' ' << megabytes;
     return line.str();

@@ -8,15 +8,20 @@
 #include <fcntl.h>
 #include <gmock/gmock.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
+#include <csignal>
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <map>
 #include <memory>
 #include <set>
 #include <sstream>
+#include <thread>
 
 namespace {
 
@@ -28,6 +33,7 @@ using testing::Gt;
 using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Not;
+using testing::StartsWith;
 
 struct Outcome {
     std::optional<int> status;
@@ -96,18 +102,24 @@ TEST(Soak, RefusesAFolderThatItDidNotMake) {
 }
 
 // Into a new folder, then over what that run left with what a stall and a picture leave, as scripts/soak does on each
-// run, then through a link to it, then into an empty folder.
+// run, then through a link to it, then into a folder that holds only the lock file, as a soak that ended before its
+// first report leaves it, then into an empty folder.
 TEST(Soak, RunsAgainOverItsOwnFolder) {
     const TempFolder folder;
     const fs::path out = folder.path() / "soak";
     const fs::path link = folder.path() / "link";
     fs::create_directory_symlink(out, link);
-    for (const char* round : {"new", "its own", "through a link", "empty"}) {
+    for (const char* round : {"new", "its own", "through a link", "only its lock", "empty"}) {
         SCOPED_TRACE(round);
         if (round == std::string("its own")) {
             folder.write("soak/stall-1.ppm", "a picture left from before");
             folder.write("soak/stacks-1.txt", "Thread 1");
             folder.write("soak/game/screenshot_12.png", "a picture of the game's");
+        } else if (round == std::string("only its lock")) {
+            for (const fs::directory_entry& entry : fs::directory_iterator(out))
+                if (entry.path().filename() != LockFile)
+                    fs::remove_all(entry.path());
+            ASSERT_EQ(listing(out), std::set<std::string>{LockFile});
         } else if (round == std::string("empty")) {
             fs::remove_all(out);
             fs::create_directory(out);
@@ -235,6 +247,87 @@ TEST(Soak, RefusesAFolderThatAnotherSoakPlaysIn) {
     EXPECT_EQ(countBefore(report, "frames,"), occurrences(folder.read("soak/frames.log"), "\n")) << report;
 }
 
+/// The child that the process started with the program, found by the program's name; 0 when there is none.
+pid_t childRunning(pid_t parent, const std::string& program) {
+    const std::string task = "/proc/" + std::to_string(parent) + "/task/" + std::to_string(parent);
+    std::ifstream children(task + "/children");
+    for (pid_t child = 0; children >> child;) {
+        std::ifstream name("/proc/" + std::to_string(child) + "/comm");
+        if (std::string line; std::getline(name, line) && line == program)
+            return child;
+    }
+    return 0;
+}
+
+/// A soak that plays in the folder's "soak", from when its game has shown its scene; the game's id is known then.
+struct PlayingSoak {
+    explicit PlayingSoak(const TempFolder& folder, const std::string& seconds)
+        : out(folder.path() / "soak"),
+          soak(start(folder, {QUELM_SOAK, "--seconds", seconds, "--out", out.string()}, "soak-output.txt")) {
+        const bool started = waitUntil([&] {
+            game = childRunning(soak->id(), "quelmgame");
+            return soak->exitStatus() || (game && occurrences(folder.read("soak/game/Ogre.log"), Started) > 0);
+        });
+        if (!started || soak->exitStatus())
+            throw std::runtime_error("the soak's game did not start: " + folder.read("soak-output.txt"));
+    }
+
+    static constexpr char Started[] = "main: EXIT CreateScene";
+    fs::path out;
+    std::unique_ptr<Process> soak;
+    pid_t game = 0;
+};
+
+/// The descriptors that a process holds open, each with what it leads to.
+std::map<int, fs::path> descriptors(pid_t process) {
+    std::map<int, fs::path> open;
+    const fs::path folder = "/proc/" + std::to_string(process) + "/fd";
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
+        std::error_code gone;
+        const fs::path target = fs::read_symlink(entry.path(), gone);
+        if (!gone)
+            open[std::stoi(entry.path().filename().string())] = target;
+    }
+    return open;
+}
+
+// The game writes its standard streams to the soak's folder, and holds nothing else of it open but what it opens in its
+// own folder: no descriptor of the soak's own files, nor a second one of its streams' files.
+TEST(Soak, GivesTheGameOnlyItsStandardStreams) {
+    const TempFolder folder;
+    const PlayingSoak playing(folder, "10");
+    const std::map<int, fs::path> open = descriptors(playing.game);
+    const fs::path out = fs::canonical(playing.out);
+
+    ASSERT_EQ(open.count(1), 1u);
+    ASSERT_EQ(open.count(2), 1u);
+    EXPECT_EQ(open.at(1), out / "stdout.txt");
+    EXPECT_EQ(open.at(2), out / "stderr.txt");
+    for (const auto& [number, target] : open) {
+        const std::string place = target.lexically_relative(out).string();
+        if (number > 2 && !place.empty() && place.rfind("..", 0) != 0) {
+            EXPECT_EQ(place.rfind("game/", 0), 0u) << "descriptor " << number << " leads to " << target;
+        }
+    }
+    EXPECT_EQ(playing.soak->wait(), 0) << folder.read("soak-output.txt");
+}
+
+// The game ends with its display server, and so does the soak, with 1 and a report that tells when.
+TEST(Soak, ReportsWhenItsDisplayServerEnded) {
+    const TempFolder folder;
+    const PlayingSoak playing(folder, "60");
+    const pid_t server = childRunning(playing.soak->id(), "Xvfb");
+    ASSERT_NE(server, 0);
+    ASSERT_EQ(kill(server, SIGTERM), 0);
+
+    EXPECT_EQ(playing.soak->wait(), 1);
+    const std::string report = folder.read("soak/report.txt");
+    const std::string ended = "the display server ended at ";
+    ASSERT_THAT(report, HasSubstr(ended));
+    EXPECT_LT(std::stod(report.substr(report.find(ended) + ended.size())), 60) << report;
+    EXPECT_THAT(folder.read("soak-output.txt"), HasSubstr(report));
+}
+
 // Only a regular report is opened: a pipe would wait for a writer that never comes.
 TEST(Soak, NeverWaitsOnAPipe) {
     for (const bool linked : {false, true}) {
@@ -357,6 +450,7 @@ TEST(Soak, ReportsWhatTheReplayedGameDid) {
     ASSERT_GE(caves, 1) << "the replayed walk did not reach the cave";
 
     const std::string report = folder.read("soak/report.txt");
+    EXPECT_THAT(report, StartsWith("soak replay of " + events + ": ")) << report;
     EXPECT_EQ(countBefore(report, "trips,"), caves) << report;
     EXPECT_EQ(countBefore(report, "scatterings,"), 1) << report;
     EXPECT_THAT(memory(report), AllOf(Not(IsEmpty()), Each(Gt(0)))) << report;
@@ -408,6 +502,9 @@ TEST(SoakScript, ReadsAllItsWordsBeforeItBuilds) {
         {{"--seconds", "0", "7", "--seconds", ""}, "--seconds needs a value"},
         {{"--seconds", "0", "7", "--seconds", "5s"}, "--seconds takes a number of 0 or more, not \"5s\""},
         {{"--seconds", "-1"}, "--seconds takes a number of 0 or more, not \"-1\""},
+        {{"--seconds", "1e400", "3"}, "--seconds takes a number of 0 or more, not \"1e400\""},
+        {{"--seconds", "2e-324", "3"}, "--seconds takes a number of 0 or more, not \"2e-324\""},
+        {{"--seconds", "1.7976931348623157e308", "--seconds", "4e-324", "--help"}, nullptr},
         {{"--seconds", "0", "1", "--bogus"}, "unknown word \"--bogus\"; a seed is a whole number from 0 to 4294967295"},
         {{"--seconds", "0", "-1"}, "unknown word \"-1\"; a seed is a whole number from 0 to 4294967295"},
         {{"--seconds", "0", "4294967296"},
@@ -425,6 +522,85 @@ TEST(SoakScript, ReadsAllItsWordsBeforeItBuilds) {
         EXPECT_EQ(run.output,
                   (wordsCase.says ? "scripts/soak: " + std::string(wordsCase.says) + "\n" : "") + help.output);
     }
+}
+
+/// Runs `act`, which should end the child, on a thread of its own. When it has not returned in time the child is
+/// killed, which ends any wait for it, and the test fails.
+void endsInTime(pid_t child, const std::function<void()>& act) {
+    std::atomic<bool> done{false};
+    std::thread acting([&] {
+        act();
+        done = true;
+    });
+    const bool inTime = waitUntil([&] { return done.load(); });
+    if (!inTime)
+        kill(child, SIGKILL);
+    acting.join();
+    EXPECT_TRUE(inTime) << "still waiting for the child";
+    EXPECT_EQ(waitpid(child, nullptr, WNOHANG), -1) << "the child was not reaped";
+}
+
+/// A line of the process's status in /proc, as "State:\tT (stopped)".
+std::string statusLine(pid_t process, const std::string& name) {
+    std::ifstream status("/proc/" + std::to_string(process) + "/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind(name + ":", 0) == 0)
+            return line;
+    return "";
+}
+
+bool isStopped(pid_t process) {
+    return statusLine(process, "State").find("T (stopped)") != std::string::npos;
+}
+
+bool ignoresTerm(pid_t process) {
+    const std::string line = statusLine(process, "SigIgn");
+    return !line.empty() && (std::stoull(line.substr(line.find(':') + 1), nullptr, 16) >> (SIGTERM - 1) & 1) != 0;
+}
+
+// The soak ends its game as a Process ends: a game that is stopped never acts on SIGTERM, and one that hangs may not.
+// Either way the end comes, and the child is reaped.
+TEST(SoakProcess, EndsAChildThatDoesNotEndByItself) {
+    const std::vector<std::string> deaf{"sh", "-c", "trap '' TERM; exec sleep 1000"};
+    const struct {
+        const char* name;
+        std::vector<std::string> command;
+        bool deaf, stopped;
+        Process::Ending ending;
+        int status;
+    } cases[] = {
+        {"ends by itself", {"true"}, false, false, Process::Ending::Itself, 0},
+        {"stopped", {"sleep", "1000"}, false, true, Process::Ending::Terminated, 128 + SIGTERM},
+        {"deaf to SIGTERM", deaf, true, false, Process::Ending::Killed, 128 + SIGKILL},
+        {"stopped and deaf to SIGTERM", deaf, true, true, Process::Ending::Killed, 128 + SIGKILL},
+    };
+    for (const auto& childCase : cases) {
+        SCOPED_TRACE(childCase.name);
+        Process child(childCase.command);
+        const pid_t id = child.id();
+        // Once the shell has given way to sleep, which keeps the signal ignored.
+        if (childCase.deaf) {
+            ASSERT_TRUE(waitUntil([&] { return ignoresTerm(id) && statusLine(id, "Name") == "Name:\tsleep"; }));
+        }
+        if (childCase.stopped) {
+            kill(id, SIGSTOP);
+            ASSERT_TRUE(waitUntil([&] { return isStopped(id); }));
+        }
+        // What ends by itself is given the time that it needs.
+        const auto grace =
+            childCase.ending == Process::Ending::Itself ? std::chrono::minutes(1) : std::chrono::minutes(0);
+        Process::Ending ending{};
+        endsInTime(id, [&] { ending = child.end(grace); });
+        EXPECT_EQ(ending, childCase.ending);
+        EXPECT_EQ(child.exitStatus(), childCase.status);
+    }
+
+    // As the soak's game went, when the soak was done with it.
+    auto stopped = std::make_unique<Process>(std::vector<std::string>{"sleep", "1000"});
+    const pid_t id = stopped->id();
+    kill(id, SIGSTOP);
+    ASSERT_TRUE(waitUntil([&] { return isStopped(id); }));
+    endsInTime(id, [&] { stopped.reset(); });
 }
 
 } // namespace

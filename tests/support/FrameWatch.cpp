@@ -1,5 +1,7 @@
 #include "tests/support/FrameWatch.h"
 
+#include "tests/support/VirtualDisplay.h"
+
 #include <X11/Xlib.h>
 #include <X11/extensions/Xdamage.h>
 
@@ -16,13 +18,32 @@ int ignoreError(Display*, XErrorEvent*) {
     return 0;
 }
 
+// Nor is a server that ended: by default the library would end the whole program, from the watcher's thread.
+int goOnAfterLoss(Display*) {
+    return 0;
+}
+
+void markLost(Display*, void* lost) {
+    *static_cast<std::atomic<bool>*>(lost) = true;
+}
+
 } // namespace
 
 FrameWatch::FrameWatch(unsigned long window)
     : mDisplay(XOpenDisplay(nullptr)), mLast(Clock::now().time_since_epoch().count()) {
+    if (!mDisplay)
+        throw DisplayLost("the display has ended");
+    // Before the first request, which may meet a server that has just ended.
+    XSetIOErrorHandler(goOnAfterLoss);
+    XSetIOErrorExitHandler(mDisplay, markLost, &mLost);
     int errorBase = 0;
-    if (!mDisplay || !XDamageQueryExtension(mDisplay, &mDamageEvent, &errorBase))
+    const bool reportsDamage = XDamageQueryExtension(mDisplay, &mDamageEvent, &errorBase);
+    if (mLost || !reportsDamage) {
+        XCloseDisplay(mDisplay);
+        if (mLost)
+            throw DisplayLost("the display has ended");
         throw std::runtime_error("the display reports no damage");
+    }
     XSetErrorHandler(ignoreError);
     mDamage = XDamageCreate(mDisplay, window, XDamageReportNonEmpty);
     XFlush(mDisplay);
@@ -32,7 +53,8 @@ FrameWatch::FrameWatch(unsigned long window)
 FrameWatch::~FrameWatch() {
     mStop = true;
     mThread.join();
-    XCloseDisplay(mDisplay);
+    if (!mLost)
+        XCloseDisplay(mDisplay);
 }
 
 double FrameWatch::sinceLast() const {
@@ -47,7 +69,7 @@ std::vector<FrameWatch::Clock::time_point> FrameWatch::takeNew() {
 
 void FrameWatch::watch() {
     pollfd connection{ConnectionNumber(mDisplay), POLLIN, 0};
-    while (!mStop) {
+    while (!mStop && !mLost) {
         if (!XPending(mDisplay)) {
             poll(&connection, 1, PollMilliseconds);
             continue;
@@ -64,4 +86,8 @@ void FrameWatch::watch() {
         const std::lock_guard<std::mutex> lock(mMutex);
         mNew.push_back(now);
     }
+    // The library keeps a connection that broke locked for the thread that found it so, and another thread that
+    // closed it would wait for ever.
+    if (mLost)
+        XCloseDisplay(mDisplay);
 }

@@ -6,7 +6,19 @@
 #include <stdexcept>
 #include <sys/prctl.h>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
+
+namespace {
+
+/// Enough for a program to act on SIGTERM and tidy up; one that takes longer would not end by itself.
+constexpr std::chrono::seconds TerminateTime(5);
+
+int statusOf(int waited) {
+    return WIFEXITED(waited) ? WEXITSTATUS(waited) : 128 + WTERMSIG(waited);
+}
+
+} // namespace
 
 Process::Process(std::vector<std::string> command, const std::function<void()>& prepare) {
     std::vector<char*> arguments;
@@ -28,19 +40,41 @@ Process::Process(std::vector<std::string> command, const std::function<void()>& 
 }
 
 Process::~Process() {
-    if (exitStatus())
-        return;
-    kill(mId, SIGTERM);
-    waitpid(mId, nullptr, 0);
+    end();
 }
 
 std::optional<int> Process::exitStatus() {
     int status = 0;
     if (!mStatus && waitpid(mId, &status, WNOHANG) == mId)
-        mStatus = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+        mStatus = statusOf(status);
     return mStatus;
 }
 
 std::optional<int> Process::wait() {
     return waitUntil([this] { return exitStatus().has_value(); }) ? mStatus : std::nullopt;
+}
+
+Process::Ending Process::end(std::chrono::milliseconds grace) {
+    if (endsWithin(grace))
+        return Ending::Itself;
+    // A stopped process keeps the signal until it is woken, and then acts on it before anything else.
+    kill(mId, SIGTERM);
+    kill(mId, SIGCONT);
+    if (endsWithin(TerminateTime))
+        return Ending::Terminated;
+    kill(mId, SIGKILL);
+    int status = 0;
+    if (waitpid(mId, &status, 0) == mId)
+        mStatus = statusOf(status);
+    return Ending::Killed;
+}
+
+bool Process::endsWithin(std::chrono::milliseconds time) {
+    const auto deadline = std::chrono::steady_clock::now() + time;
+    while (!exitStatus()) {
+        if (std::chrono::steady_clock::now() >= deadline)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return true;
 }

@@ -14,14 +14,29 @@
 
 namespace {
 
-/// One connection to the display. Closing it waits until the server has done what was asked.
-class Connection {
+constexpr char Gone[] = "the virtual display has ended";
+
+// By default the library ends the whole program when a connection breaks; each connection says what is done instead.
+int goOnAfterLoss(Display*) {
+    return 0;
+}
+
+} // namespace
+
+/// The display's one connection, opened while the server is known to run: a server that ended while a connection was
+/// being opened would end the program. What is asked of it throws DisplayLost once the server has ended.
+class VirtualDisplay::Connection {
 public:
     Connection() : mDisplay(XOpenDisplay(nullptr)) {
         if (!mDisplay)
-            throw std::runtime_error("cannot reach the virtual display");
+            throw DisplayLost(Gone);
+        XSetIOErrorExitHandler(
+            mDisplay, [](Display*, void* lost) { *static_cast<bool*>(lost) = true; }, &mLost);
     }
     ~Connection() { XCloseDisplay(mDisplay); }
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
+
     operator Display*() const { return mDisplay; }
     Window root() const { return DefaultRootWindow(mDisplay); }
 
@@ -40,6 +55,7 @@ public:
         }
         XUngrabServer(mDisplay);
         XFree(windows);
+        check();
         return found;
     }
 
@@ -50,9 +66,19 @@ public:
         return window;
     }
 
+    /// Waits until the server has done what was asked, and throws once the connection has broken.
+    void check() const {
+        XSync(mDisplay, False);
+        if (mLost)
+            throw DisplayLost(Gone);
+    }
+
 private:
     Display* mDisplay;
+    bool mLost = false;
 };
+
+namespace {
 
 std::string readLine(int descriptor) {
     std::string line;
@@ -84,29 +110,37 @@ VirtualDisplay::VirtualDisplay() {
 
     setenv("DISPLAY", (":" + number).c_str(), 1);
     setenv("ALSOFT_DRIVERS", "null", 1);
+    XSetIOErrorHandler(goOnAfterLoss);
+    mConnection = std::make_unique<Connection>();
 
     // The engine listens for the close button only where a window manager has made this name known.
-    XInternAtom(Connection(), "WM_DELETE_WINDOW", False);
+    XInternAtom(*mConnection, "WM_DELETE_WINDOW", False);
 }
 
 VirtualDisplay::~VirtualDisplay() = default;
 
 void VirtualDisplay::xdotool(const std::string& words) const {
     std::istringstream line("xdotool " + words);
-    if (Process({std::istream_iterator<std::string>(line), {}}).wait() != 0)
-        throw std::runtime_error(line.str() + " failed");
+    if (Process({std::istream_iterator<std::string>(line), {}}).wait() == 0)
+        return;
+    // A server that has gone is the reason.
+    mConnection->check();
+    throw std::runtime_error(line.str() + " failed");
 }
 
 unsigned long VirtualDisplay::window(const std::string& title) const {
-    return Connection().require(title);
+    return mConnection->require(title);
 }
 
 Picture VirtualDisplay::picture(const std::string& title) const {
-    const Connection display;
+    const Connection& display = *mConnection;
     const Window window = display.require(title);
     XWindowAttributes size;
     XGetWindowAttributes(display, window, &size);
     XImage* image = XGetImage(display, window, 0, 0, size.width, size.height, AllPlanes, ZPixmap);
+    display.check();
+    if (!image)
+        throw std::runtime_error("cannot read the window '" + title + "'");
 
     Picture picture(size.width, size.height);
     std::uint8_t* channel = picture.data();
@@ -119,12 +153,13 @@ Picture VirtualDisplay::picture(const std::string& title) const {
 }
 
 void VirtualDisplay::resizeWindow(const std::string& title, unsigned width, unsigned height) const {
-    const Connection display;
+    const Connection& display = *mConnection;
     XResizeWindow(display, display.require(title), width, height);
+    display.check();
 }
 
 void VirtualDisplay::closeWindow(const std::string& title) const {
-    const Connection display;
+    const Connection& display = *mConnection;
     XEvent event{};
     event.xclient.type = ClientMessage;
     event.xclient.window = display.require(title);
@@ -132,15 +167,26 @@ void VirtualDisplay::closeWindow(const std::string& title) const {
     event.xclient.format = 32;
     event.xclient.data.l[0] = long(XInternAtom(display, "WM_DELETE_WINDOW", False));
     XSendEvent(display, event.xclient.window, False, NoEventMask, &event);
+    display.check();
 }
 
 bool VirtualDisplay::hasWindow(const std::string& title) const {
-    return Connection().find(title) != None;
+    return mConnection->find(title) != None;
 }
 
+void VirtualDisplay::check() const {
+    mConnection->check();
+}
+
+// A grab that is taken here is given back at once.
 bool VirtualDisplay::inputIsGrabbed() const {
-    const Connection display;
-    return XGrabKeyboard(display, display.root(), False, GrabModeAsync, GrabModeAsync, CurrentTime) != GrabSuccess ||
-           XGrabPointer(display, display.root(), False, 0, GrabModeAsync, GrabModeAsync, None, None, CurrentTime) !=
-               GrabSuccess;
+    const Connection& display = *mConnection;
+    const bool keyboard =
+        XGrabKeyboard(display, display.root(), False, GrabModeAsync, GrabModeAsync, CurrentTime) != GrabSuccess;
+    XUngrabKeyboard(display, CurrentTime);
+    const bool mouse = XGrabPointer(display, display.root(), False, 0, GrabModeAsync, GrabModeAsync, None, None,
+                                    CurrentTime) != GrabSuccess;
+    XUngrabPointer(display, CurrentTime);
+    display.check();
+    return keyboard || mouse;
 }
