@@ -9,11 +9,10 @@
 // stopped or hung, is ended with SIGTERM and then SIGKILL, which the report tells; it also tells when the display
 // server ended, should it. The exit status is 0 only when the game ended with 0, by itself, through that Escape, and no
 // picture took five seconds or more; a game that ended before it ended early, which the report tells with the time.
-// With
-// --replay it sends the events of an events.log, each at its time, and nothing else; its last Escape is the one that
-// leaves the game, and the report is named after the events rather than a seed. Either way the report counts what the
-// game did: trips into the cave and shots from its log, scatterings from the keys it was sent, and its memory by the
-// minute. The output folder is emptied first only when a soak made it, which its report tells, or a lone soak.lock
+// With --replay it sends the events of an events.log, each at its time, and nothing else; its last Escape is the one
+// that leaves the game, and the report is named after the events rather than a seed. Either way the report counts what
+// the game did: trips into the cave and shots from its log, scatterings from the keys it was sent, and its memory by
+// the minute. The output folder is emptied first only when a soak made it, which its report tells, or a lone soak.lock
 // that a soak left before its first report, and it holds nothing but what a soak writes; any other folder that holds
 // something is refused with status 2 and left as it is. Of dist/ the game's copy takes only what the game needs, not
 // the pictures and logs of earlier plays there. Of the soak's descriptors the game gets none but the standard streams.
